@@ -1,0 +1,19 @@
+// Builds the game's pictures and fonts into build/assets. See docs/pictures.md.
+
+import { buildAssets } from './builder/assets.js';
+import { fail, PROJECT_ROOT, readArguments } from './builder/command.js';
+
+/** A terminal gets one line that counts up; a log gets a line for every tenth of the work. */
+function showProgress(done, count) {
+  const text = `Drawing pictures: ${done}/${count}`;
+  const tenth = (number) => Math.floor((10 * number) / count);
+  if (process.stdout.isTTY) process.stdout.write(`\r${text}${done === count ? '\n' : ''}`);
+  else if (tenth(done) > tenth(done - 1)) console.log(text);
+}
+
+const { jobs, only } = readArguments('node assets/build.js [--jobs N] [--only PREFIX]', {
+  only: { type: 'string' },
+});
+const result = await buildAssets({ root: PROJECT_ROOT, jobs, only, onProgress: showProgress });
+if (result.faults.length > 0) fail(...result.faults);
+console.log(`Pictures: ${result.total}, of which ${result.drawn} updated.`);
