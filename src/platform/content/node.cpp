@@ -1,0 +1,113 @@
+#include "platform/content/node.h"
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tarnwick {
+
+/// Turns the parser's tree into nodes, which keeps the parser out of every other file.
+class NodeBuilder {
+public:
+    explicit NodeBuilder(const std::string& fileName)
+        : _file(std::make_shared<const std::string>(fileName)) {}
+
+    Node Build(const YAML::Node& yaml, std::string key, int line, int depth) const {
+        Node node;
+        node._key = std::move(key);
+        node._file = _file;
+        node._line = line + 1;
+        // An alias may refer to the very node that holds it.
+        if (depth > kDeepestNesting) node.Fail("is nested too deeply");
+        if (yaml.IsScalar()) {
+            node._shape = Node::Shape::Text;
+            node._text = yaml.Scalar();
+        } else if (yaml.IsSequence()) {
+            AddItems(node, yaml, depth + 1);
+        } else if (yaml.IsMap()) {
+            AddMembers(node, yaml, depth + 1);
+        }
+        return node;
+    }
+
+private:
+    static constexpr int kDeepestNesting = 64;
+
+    void AddItems(Node& list, const YAML::Node& yaml, int depth) const {
+        list._shape = Node::Shape::List;
+        for (const YAML::Node& item : yaml) {
+            list._children.push_back(Build(item, list._key, item.Mark().line, depth));
+        }
+    }
+
+    void AddMembers(Node& map, const YAML::Node& yaml, int depth) const {
+        map._shape = Node::Shape::Map;
+        for (const auto& pair : yaml) {
+            Node member = Build(pair.second, pair.first.Scalar(), pair.first.Mark().line, depth);
+            if (map.Find(member._key)) member.Fail("is given twice");
+            map._children.push_back(std::move(member));
+        }
+    }
+
+    std::shared_ptr<const std::string> _file;
+};
+
+Node Node::Parse(const std::string& yaml, const std::string& fileName) {
+    try {
+        return NodeBuilder(fileName).Build(YAML::Load(yaml), "", 0, 0);
+    } catch (const YAML::Exception& fault) {
+        throw ContentError(fmt::format("{}:{}: {}", fileName, fault.mark.line + 1, fault.msg));
+    }
+}
+
+Node Node::ReadFile(const std::filesystem::path& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream yaml;
+    yaml << stream.rdbuf();
+    return Parse(yaml.str(), file.string());
+}
+
+const std::string& Node::Text() const {
+    if (!IsText()) Fail("must be a single value");
+    return _text;
+}
+
+const std::vector<Node>& Node::Items() const {
+    if (!IsList() && !IsEmpty()) Fail("must be a list");
+    return _children;
+}
+
+const std::vector<Node>& Node::Members() const {
+    if (!IsMap() && !IsEmpty()) Fail("must be a map of fields");
+    return _children;
+}
+
+const Node* Node::Find(std::string_view key) const {
+    for (const Node& member : Members()) {
+        if (member._key == key) return &member;
+    }
+    return nullptr;
+}
+
+const Node& Node::At(std::string_view key) const {
+    if (const Node* member = Find(key)) return *member;
+    throw ContentError(fmt::format("{}: {}: is missing", Place(), key));
+}
+
+const Node& Node::OnlyMember() const {
+    if (Members().size() != 1) Fail("must hold exactly one name with its fields");
+    return _children.front();
+}
+
+std::string Node::Place() const {
+    return fmt::format("{}:{}", _file ? *_file : "", _line);
+}
+
+void Node::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}: {}", Place(), _key.empty() ? "entry" : _key, problem));
+}
+
+}  // namespace tarnwick

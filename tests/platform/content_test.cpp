@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/content/fields.h"
+#include "platform/scene/scene.h"
+
+namespace tarnwick {
+namespace {
+
+TARNWICK_ENUM(Mood, Calm, Fierce)
+
+struct Beast : Entity {
+    static constexpr std::string_view kContentKind = "beast";
+
+    int legs = 4;
+    Mood mood = Mood::Calm;
+    std::vector<Beast*> prey;
+
+    void Describe(Fields& fields) {
+        fields.Raw("id");
+        fields("legs", legs);
+        fields.Required("mood", mood);
+        fields("prey", prey);
+        fields.Expect(
+            "legs", [this] { return legs % 2 == 0; }, "come in pairs");
+    }
+};
+
+struct ContentTest : testing::Test {
+    Log log;
+    Scene scene{log, 1};
+
+    Catalog Load(const std::string& yaml) {
+        const Node file = Node::Parse(yaml, "beasts.yaml");
+        Catalog catalog;
+        for (const Node& entry : file.Items()) {
+            auto& beast = scene.Create<Beast>();
+            catalog.Add(entry.At("id"), beast);
+            catalog.ReadLater([&] { ReadValue(entry, catalog, beast); });
+        }
+        catalog.FinishLoading();
+        return catalog;
+    }
+};
+
+TEST_F(ContentTest, FieldsKeepDefaultsAndReferencesMayPointAhead) {
+    const Catalog catalog =
+        Load("- {id: fox, mood: Fierce, prey: [hen]}\n- {id: hen, mood: Calm, legs: 2}");
+    const Beast& fox = *catalog.Find<Beast>("fox");
+    EXPECT_EQ(fox.legs, 4);
+    EXPECT_EQ(fox.mood, Mood::Fierce);
+    EXPECT_EQ(fox.prey.at(0)->legs, 2);
+}
+
+TEST_F(ContentTest, AFaultNamesItsFileLineAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  wings: 2", "beasts.yaml:3: wings: is not a field here"},
+        {"  legs: many", "beasts.yaml:3: legs: must be a whole number, not \"many\""},
+        {"  legs: 99999999999", "beasts.yaml:3: legs: must be a whole number"},
+        {"  legs: [4]", "beasts.yaml:3: legs: must be a single value"},
+        {"  legs: 3", "beasts.yaml:3: legs: come in pairs"},
+        {"  mood: Calm", "beasts.yaml:3: mood: is given twice"},
+        {"  prey:\n    - hen", "beasts.yaml:4: prey: there is no beast \"hen\""},
+        {"  prey: &loop [*loop]", "beasts.yaml:3: prey: is nested too deeply"},
+        {"- id: hen", "beasts.yaml:3: mood: is missing"},
+        {"- {id: hen, mood: Sly}", "beasts.yaml:3: mood: must be one of Calm, Fierce"},
+        {"- id: fox", "beasts.yaml:3: id: the beast \"fox\" already stands at beasts.yaml:1"},
+        {"  legs: 4: 4", "beasts.yaml:3: "},
+    };
+    for (const auto& [addition, expected] : cases) {
+        try {
+            Load("- id: fox\n  mood: Fierce\n" + addition);
+            ADD_FAILURE() << "accepted " << addition;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
