@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tarnwick {
+
+/// A JSON value whose objects keep their members in order. It stands in for the JSON library,
+/// which is slow to compile, in every file but one.
+struct Json {
+    using List = std::vector<Json>;
+    using Object = std::vector<std::pair<std::string, Json>>;
+
+    std::variant<std::nullptr_t, bool, int, float, std::string, List, Object> value;
+
+    /// Nothing unless `text` is JSON whose numbers are within the range of a float.
+    static std::optional<Json> Parse(std::string_view text);
+
+    /// On one line, or one member to a line with an `indent`. Bytes that are not UTF-8 are written
+    /// as replacement characters.
+    std::string ToText(std::optional<int> indent = std::nullopt) const;
+
+    /// The value if it is a `T`, or null.
+    template <class T>
+    const T* As() const {
+        return std::get_if<T>(&value);
+    }
+
+    /// The value of any number, whole or not.
+    std::optional<float> AsFloat() const;
+
+    bool operator==(const Json&) const = default;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#include "platform/services/localisation.h"
+
+#include "platform/base/text.h"
+
+namespace tarnwick {
+
+Localisation::Localisation(ContentFiles& content) : _content(content) {
+    LoadTable(_language);
+}
+
+void Localisation::SetLanguage(SupportedLanguages language) {
+    if (language == _language) return;
+    if (!_tables.contains(language)) LoadTable(language);
+    _language = language;
+    ++_revision;
+}
+
+void Localisation::LoadTable(SupportedLanguages language) {
+    Table table;
+    for (const Node* file : _content.FilesIn("translations/" + NameOf(language))) {
+        for (const Node& entry : file->Members()) {
+            if (!entry.IsText() && !entry.IsEmpty()) entry.Fail("must be a text");
+            const auto [first, isNew] = table.emplace(entry.Key(), &entry);
+            if (!isNew) entry.Fail("is already translated at " + first->second->Place());
+        }
+    }
+    _tables.emplace(language, std::move(table));
+}
+
+std::optional<std::string_view> Localisation::Translate(std::string_view key) const {
+    const Table& table = _tables.at(_language);
+    const auto found = table.find(key);
+    if (found == table.end() || found->second->IsEmpty()) return std::nullopt;
+    return found->second->Text();
+}
+
+std::string Localisation::Lookup(std::string_view key,
+                                 std::optional<std::string_view> defaultText) const {
+    const std::string_view translation = Translate(key).value_or("");
+    if (translation.empty() || translation == key) return std::string(defaultText.value_or(key));
+    return ReplaceAll(std::string(translation), "\\n", "\n");
+}
+
+}  // namespace tarnwick

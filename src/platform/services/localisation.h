@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/named_enum.h"
+#include "platform/content/content_files.h"
+
+namespace tarnwick {
+
+/// The order is stored in the preference "language".
+TARNWICK_ENUM(SupportedLanguages, English, Chinese, TraditionalChinese)
+
+/// The current language and its texts. A language's table is every file in
+/// `translations/<Language>/` of the content, each a map from key to text.
+class Localisation {
+public:
+    /// Starts in English.
+    explicit Localisation(ContentFiles& content);
+
+    /// Reads the table when the language is first chosen. A fault in it throws a `ContentError`
+    /// and leaves the language as it was.
+    void SetLanguage(SupportedLanguages language);
+    SupportedLanguages Language() const { return _language; }
+    /// Rises with each change of language, so that a text on screen can tell that it is stale.
+    int Revision() const { return _revision; }
+
+    /// The table's entry as it was written, if there is one.
+    std::optional<std::string_view> Translate(std::string_view key) const;
+
+    /// The text to show: the translation, with each `\n` in it turned into a line break. Where that
+    /// is missing, empty or the key over again, it is `defaultText`, and without one the key.
+    std::string Lookup(std::string_view key,
+                       std::optional<std::string_view> defaultText = std::nullopt) const;
+
+private:
+    using Table = std::map<std::string_view, const Node*>;
+
+    void LoadTable(SupportedLanguages language);
+
+    ContentFiles& _content;
+    std::map<SupportedLanguages, Table> _tables;
+    SupportedLanguages _language = SupportedLanguages::English;
+    int _revision = 0;
+};
+
+}  // namespace tarnwick
