@@ -5,7 +5,7 @@ import { bevel, blur, mottle, shadow } from '../../toolkit/filters.js';
 import { lattice, vine } from '../../toolkit/gilt.js';
 import { linear, metal, radial } from '../../toolkit/paint.js';
 import { notchedShape, starShape } from '../../toolkit/shapes.js';
-import { clip, group, line, mirrored, outline, path, place } from '../../toolkit/svg.js';
+import { clip, define, group, line, mirrored, outline, path, place } from '../../toolkit/svg.js';
 
 export const WHITE = '#ffffff';
 export const MAIN = '#b8283c';
@@ -88,3 +88,9 @@ export const cornerVines = (scale, metalName = 'gold') =>
     vine({ y: 12, scale, rotate: 90 }, metalName),
     place({ x: 2, y: 2, rotate: 45 }, path(starShape(0, 0, 4, 15, 7), metal(metalName))),
   );
+
+/** The children, with a hole in the shape of `d`. */
+export function cutOut(d, ...children) {
+  const allBut = path(`M-999-999H999V999H-999Z${d}`, undefined, { clipRule: 'evenodd' });
+  return group({ clipPath: define('clipPath', {}, allBut) }, children);
+}
