@@ -1,6 +1,7 @@
 # Build settings, and the compiler options that every target shares.
 
 option(TARNWICK_CHECKED "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TARNWICK_TESTS "Build the tests, which need GoogleTest" ON)
 option(TARNWICK_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
 
 set(CMAKE_CXX_STANDARD 20)

@@ -19,11 +19,15 @@ function(tarnwick_library name folder)
 endfunction()
 
 # tarnwick_tests(<folder under tests> <library>...) makes the program <folder>_tests.
+# A suite whose name ends in LongTest is labelled "long".
 function(tarnwick_tests folder)
     tarnwick_sources(sources tests/${folder})
     add_executable(${folder}_tests ${sources})
     target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(${folder}_tests ${discovery} TEST_FILTER "-*LongTest.*")
+    gtest_discover_tests(${folder}_tests ${discovery} TEST_FILTER "*LongTest.*"
+                         PROPERTIES LABELS long)
 endfunction()

@@ -60,6 +60,17 @@ bool Preferences::HasKey(std::string_view key) const {
     return _values.contains(key);
 }
 
+bool Preferences::HasNumber(std::string_view key) const {
+    return ValueOf(key).AsFloat().has_value();
+}
+
+void Preferences::RenameKey(std::string_view from, std::string_view to) {
+    auto entry = _values.extract(std::string(from));
+    if (entry.empty()) return;
+    _values[std::string(to)] = std::move(entry.mapped());
+    _changed = true;
+}
+
 void Preferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _changed = true;
 }

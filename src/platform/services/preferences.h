@@ -35,6 +35,9 @@ public:
     void SetFloat(std::string_view key, float value);
 
     bool HasKey(std::string_view key) const;
+    bool HasNumber(std::string_view key) const;
+    /// Moves a value of any kind to the key `to`.
+    void RenameKey(std::string_view from, std::string_view to);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -1,0 +1,22 @@
+#include "meta/saving/record_store.h"
+
+#include <fmt/core.h>
+
+namespace tarnwick {
+
+std::string KeepAside(Preferences& preferences, std::string_view key, std::string_view problem) {
+    for (int number = 1;; ++number) {
+        const std::string keptAs = fmt::format("damaged.{}.{}", key, number);
+        if (preferences.HasKey(keptAs)) continue;
+        preferences.RenameKey(key, keptAs);
+        return fmt::format("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, problem,
+                           keptAs);
+    }
+}
+
+std::string StoredText(const Preferences& preferences, std::string_view key) {
+    if (preferences.HasNumber(key)) throw DamagedRecord("it is not a text");
+    return preferences.GetString(key);
+}
+
+}  // namespace tarnwick
