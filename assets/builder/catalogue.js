@@ -6,6 +6,7 @@
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { codeHash, filesBelow } from './files.js';
+import { readRecipes, recipeFiles } from './recipes.js';
 
 async function picturesOfSet(file, root) {
   const { pictures = [] } = await import(pathToFileURL(file));
@@ -29,6 +30,8 @@ function duplicates(pictures) {
 /** The `pictures` of the project at `root`, and the `faults` met in listing them. */
 export async function readCatalogue(root) {
   const sets = filesBelow(path.join(root, 'assets/pictures/sets'), '.js');
-  const pictures = (await Promise.all(sets.map((file) => picturesOfSet(file, root)))).flat();
-  return { pictures, faults: duplicates(pictures) };
+  const drawn = await Promise.all(sets.map((file) => picturesOfSet(file, root)));
+  const read = recipeFiles(root).map((file) => readRecipes(file, root));
+  const pictures = [...drawn.flat(), ...read.flatMap((file) => file.pictures)];
+  return { pictures, faults: [...read.flatMap((file) => file.faults), ...duplicates(pictures)] };
 }

@@ -57,8 +57,8 @@ export const rim = (colour, dx = 0, dy = 2, opacity = 0.9) =>
   filter(2, edgeStep({ dx, dy, colour, opacity }));
 
 /** Cloudy unevenness, as of enamel or vellum. Slow: about a second for each million pixels. */
-export function mottle(frequency = 0.02, strength = 0.35) {
-  const noise = { type: 'fractalNoise', baseFrequency: frequency, numOctaves: 4, seed: 4 };
+export function mottle(frequency = 0.02, strength = 0.35, detail = 4) {
+  const noise = { type: 'fractalNoise', baseFrequency: frequency, numOctaves: detail, seed: 4 };
   const multiply = { operator: 'arithmetic', k1: 2 * strength, k3: 1 - strength };
   return filter(
     0,

@@ -2,8 +2,6 @@
 
 import svgpath from 'svgpath';
 
-const STEP = 4;
-
 export const distance = ([ax, ay], [bx, by]) => Math.sqrt((ax - bx) ** 2 + (ay - by) ** 2);
 export const between = ([ax, ay], [bx, by], t) => [ax + (bx - ax) * t, ay + (by - ay) * t];
 
@@ -21,8 +19,8 @@ function controlPoints([command, ...values], [x, y]) {
   return values.flatMap((value, i) => (i % 2 ? [] : [[value, values[i + 1]]]));
 }
 
-/** One ring for each subpath of `d`, with a point every few units. */
-export function flatten(d) {
+/** One ring for each subpath of `d`, with points about `spacing` apart. */
+export function flatten(d, spacing = 4) {
   const rings = [];
   svgpath(d)
     .abs()
@@ -39,7 +37,7 @@ export function flatten(d) {
       const length = controls
         .slice(1)
         .reduce((sum, point, i) => sum + distance(controls[i], point), 0);
-      const steps = Math.ceil(length / STEP);
+      const steps = Math.ceil(length / spacing);
       for (let step = 1; step <= steps; step++) ring.push(pointOnCurve(controls, step / steps));
     });
   return rings;
