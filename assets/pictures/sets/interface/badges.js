@@ -32,7 +32,7 @@ function facets(radius) {
 const BADGES = {
   mana: { shape: starShape(0, 0, 3, 29, 29), colour: '#2478e0', well: 0.2, cut: facets(28) },
   attack: { shape: starShape(0, 0, 8, 31, 24.5), colour: '#d98a1e', well: 0.36 },
-  life: { shape: HEART_SHAPE, colour: '#d92b3c', well: 0.72 },
+  life: { shape: HEART_SHAPE, colour: '#d92b3c', well: 0.92 },
   armour: { shape: SHIELD_SHAPE, colour: '#62789a', well: 0.25, metalName: 'steel' },
   durability: {
     shape: starShape(0, 0, 2, 31, 31),
@@ -56,8 +56,8 @@ function badge({ shape, colour, well, cut, metalName }) {
       1.5,
     ),
     cut,
-    clip(shape, circle(0, 0, 16, darken(colour, 0.85), { opacity: well, filter: blur(4) })),
     path(shape, linear(gloss)),
+    clip(shape, circle(0, 0, 17, darken(colour, 0.9), { opacity: well, filter: blur(3.5) })),
     trim(shape, 3.2, metalName),
   ];
 }
