@@ -15,8 +15,8 @@ import { outline, path, place, rect, times } from '../pictures/toolkit/svg.js';
 const USAGE = 'node assets/tools/subjects.js [--out SHEET.jpg] [--panes] [--jobs N] WORD...';
 const SIDE = ICON_SIZE + 48;
 
-/** The point of a pane that is furthest from its edges, roughly. */
-function heartOf({ ring, box, holes }) {
+/** The point of a pane that is roughly furthest from its edges and from the `holes` within it. */
+function heartOf({ ring, box }, holes) {
   const edges = [ring, ...holes.map((hole) => hole.ring)].flat();
   const gridPoint = (i) => [
     box.left + (box.width * ((i % 15) + 0.5)) / 15,
@@ -31,8 +31,11 @@ function heartOf({ ring, box, holes }) {
 
 function paneNumbers(subject) {
   const font = openFont('merriweather', 900);
-  return panesOf(subject).map((pane, index) => {
-    const [x, y] = heartOf(pane);
+  return panesOf(subject).map((pane, index, panes) => {
+    const [x, y] = heartOf(
+      pane,
+      panes.filter((other) => other.parent === pane),
+    );
     const d = letteringShape(String(index), font, { x, y: y + 10, size: 28 });
     return path(d, '#ffffff', { ...outline(LEAD, 7), paintOrder: 'stroke' });
   });

@@ -7,7 +7,7 @@ import { linear, radial } from '../toolkit/paint.js';
 import { polar, polygon, polyline, ringPiece } from '../toolkit/shapes.js';
 import { circle, group, line, outline, path, place, times } from '../toolkit/svg.js';
 import { bothSides } from './settings/layers.js';
-import { bolt } from './settings/wilds.js';
+import { bolt } from './settings/weather.js';
 import { MIDDLE, SIDE } from './stage.js';
 
 const RUNES = [
@@ -20,7 +20,8 @@ const RUNES = [
   'M2-5L-3-1L3 1L-2 5',
 ];
 const FLAME =
-  'M0 0C-40 0-38-34-24-52C-22-42-16-40-14-42C-20-66-6-84 6-100C4-76 22-70 22-48C26-50 28-56 28-62C44-34 36 0 0 0';
+  'M0 0C-40 0-38-34-24-52C-22-42-16-40-14-42C-20-66-6-84 6-100' +
+  'C4-76 22-70 22-48C26-50 28-56 28-62C44-34 36 0 0 0';
 const BAT =
   'M0-2l2-3v3Q9-9 18-4Q13-3 12 2Q8-1 6 4Q2 2 0 7Q-2 2-6 4Q-8-1-12 2Q-13-3-18-4Q-9-9-2-2v-3z';
 const DROP = 'M0-8Q5 0 5 3A5 5 0 0 1-5 3Q-5 0 0-8Z';

@@ -17,10 +17,13 @@ import { ACCENTS, glassHalo } from './accents.js';
 import { guessGlaze } from './materials.js';
 import { BEYOND } from './settings/beyond.js';
 import { BUILDINGS } from './settings/buildings.js';
+import { HALLS } from './settings/halls.js';
+import { WATERS } from './settings/waters.js';
 import { WILDS } from './settings/wilds.js';
 import { BOTTOM, contrast, LEFT, MIDDLE, RIGHT, SIDE, stageFor } from './stage.js';
 
-export const SETTINGS = { ...WILDS, ...BUILDINGS, ...BEYOND };
+/** A setting draws `behind` the subject and `before` it, under one of its `skies`. */
+export const SETTINGS = { ...WILDS, ...WATERS, ...BUILDINGS, ...HALLS, ...BEYOND };
 export const EMBLEM_CORNERS = {
   'top-left': [84, 92],
   'top-right': [216, 92],
@@ -48,7 +51,7 @@ function chooseSky(random, recipe) {
   );
   const { skies } = SETTINGS[recipe.setting];
   const best = Math.max(...skies.map((sky) => contrast(colour, sky)));
-  return random.pick(skies.filter((sky) => contrast(colour, sky) >= Math.min(115, best * 0.7)));
+  return random.pick(skies.filter((sky) => contrast(colour, sky) >= Math.min(100, best * 0.7)));
 }
 
 /** The subject of a recipe, as large as `room` allows and centred on (x, y). */

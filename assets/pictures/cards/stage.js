@@ -25,10 +25,20 @@ export const SKIES = {
   deep: ['#06163a', '#0c4c78', '#22a8b4', '#c8fff4'],
 };
 
-/** How well a colour stands out against a sky. */
+/** A colour less its grey, as a direction: two of these point the same way for the same hue. */
+function hueOf(colour) {
+  const values = channels(colour);
+  const grey = (values[0] + values[1] + values[2]) / 3;
+  const strength = Math.hypot(...values.map((value) => value - grey)) || 1;
+  return values.map((value) => (value - grey) / strength);
+}
+
+/** How well a colour stands out against a sky. Sharing the sky's hue counts against it. */
 export function contrast(colour, skyName) {
-  const behind = channels(along(SKIES[skyName], 0.55));
-  return Math.hypot(...channels(colour).map((value, index) => value - behind[index]));
+  const sky = along(SKIES[skyName], 0.55);
+  const difference = Math.hypot(...channels(colour).map((value, i) => value - channels(sky)[i]));
+  const likeness = hueOf(colour).reduce((sum, value, i) => sum + value * hueOf(sky)[i], 0);
+  return difference * (1 - 0.5 * Math.max(0, likeness));
 }
 
 /**

@@ -79,7 +79,9 @@ function eye({ face, mood, eyes, skin, marks }) {
 function brow({ face, mood, hairColour }) {
   const [inner, arch, outer] = MOODS[mood].brow;
   const weight = FACES[face].delicate ? 2.2 : 5;
-  const d = `M7 ${-inner}Q22 ${-arch} 33 ${2 - outer}Q23 ${-arch - weight * 1.4} 6.5 ${-inner - weight}Z`;
+  const d =
+    `M7 ${-inner}Q22 ${-arch} 33 ${2 - outer}` +
+    `Q23 ${-arch - weight * 1.4} 6.5 ${-inner - weight}Z`;
   return path(d, shade(hairColour, 0.3), outline(shade(hairColour, 0.85), 0.9));
 }
 
@@ -100,7 +102,9 @@ export function drawMouth({ face, mood, skin }) {
   const { smile, smirk = 0 } = MOODS[mood];
   const { delicate } = FACES[face];
   const [width, corner] = [delicate ? 11 : 12.5, -smile * 0.5];
-  const lips = `M${-width} ${corner}Q-5 ${delicate ? -5.5 : -3} 0-2Q5 ${delicate ? -5.5 : -3} ${width} ${corner}C6 8 -6 8 ${-width} ${corner}Z`;
+  const lips =
+    `M${-width} ${corner}Q-5 ${delicate ? -5.5 : -3} 0-2` +
+    `Q5 ${delicate ? -5.5 : -3} ${width} ${corner}C6 8 -6 8 ${-width} ${corner}Z`;
   const colour = mix(shade(skin, 0.15), '#c22c48', delicate ? 0.72 : 0.22);
   return place(
     { y: 36, rotate: smirk },

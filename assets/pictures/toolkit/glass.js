@@ -16,10 +16,12 @@ import { clip, group, line, outline, path, place } from './svg.js';
 const EDGE_LIGHT = '#ffe9b0';
 /** Openings larger than this are glazed so thinly that the sky shows through. */
 const LARGEST_OPAQUE_GAP = 9000;
+/** Openings smaller than this are stopped with lead. */
+const PINHOLE = 900;
 
 const RELIEF = filter(
   3,
-  edgeStep({ dx: -12, dy: -15, softness: 7, colour: '#3a1450', opacity: 0.4 }),
+  edgeStep({ dx: -9, dy: -11, softness: 6, colour: '#4a1460', opacity: 0.34 }),
   edgeStep({ dx: 4.5, dy: 5.5, softness: 1, colour: '#fff6d8', opacity: 0.8, onto: 'edged' }),
 );
 
@@ -65,10 +67,10 @@ function backing(d, area, { ramp }) {
 
 function filledHole(random, { pane, glaze, pieces, leads }, lead) {
   const d = polygon(pane.ring);
-  const deeper = { ramp: [glaze.ramp[1], glaze.ramp[2], darken(glaze.ramp[2], 0.35)] };
+  const backlit = { ramp: [0, 0.4, 0.75].map((tone) => along(glaze.ramp, tone)) };
   return clip(
     d,
-    pieces.map(({ ring, box }) => path(polygon(ring), piecePaint(random, { glaze: deeper, box }))),
+    pieces.map(({ ring, box }) => path(polygon(ring), piecePaint(random, { glaze: backlit, box }))),
     leads.length > 0 && line(leads.map(polyline).join(''), LEAD, 4, { strokeOpacity: 0.6 }),
     line(d, LEAD, lead * 0.8),
   );
@@ -95,6 +97,7 @@ export function glassSubject(subject, { glass, panes, glow: lit, halo, lead = 25
   const holes = plan.filter(({ pane, glaze }) => pane.isHole && glaze);
   const outerRings = solid.filter(({ pane }) => !pane.parent).map(({ pane }) => pane.ring);
   const silhouette = outerRings.map(polygon).join('');
+  const pinholes = enclosedGaps(outerRings, lead / 2 - 3).filter(({ area }) => area < PINHOLE);
   const second = glazeOf(completeGlazes(glass)[1]);
   const leading = (entries) =>
     entries.map(({ pane }) => path(polygon(pane.ring), LEAD, outline(LEAD, lead * 0.8)));
@@ -102,6 +105,7 @@ export function glassSubject(subject, { glass, panes, glow: lit, halo, lead = 25
     placement,
     halo && path(silhouette, halo, { ...outline(halo, 54), opacity: 0.7, filter: blur(22, 30) }),
     place({ x: -4.5, y: -4.5 }, path(silhouette, EDGE_LIGHT, outline(EDGE_LIGHT, lead))),
+    pinholes.map(({ d }) => path(d, LEAD)),
     enclosedGaps(outerRings, lead / 2 + 2).map(({ d, area }) => backing(d, area, second)),
     path(silhouette, LEAD, outline(LEAD, lead)),
     holes.map((hole) => [

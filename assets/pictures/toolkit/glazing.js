@@ -6,6 +6,8 @@ import { distance, perimeter } from './polygons.js';
 
 /** How much of a subject its second and third glaze may cover. */
 const SHARES = [0.34, 0.1];
+/** One limb may take more: a hilt can be nearly half of a sword. */
+const LIMB_ALLOWANCE = 1.45;
 const AXIS = 256;
 const LOWEST_EYE = 370;
 const LARGEST_EYE = 7000;
@@ -83,7 +85,8 @@ export function planGlazing(panes, { glass, panes: overrides = {}, glow }) {
     .filter((pane) => !ofPane.has(pane))
     .flatMap((pane) => cuts.get(pane).pieces);
   const limbs = new Set(mainPieces.map((piece) => piece.limb).filter(Boolean));
-  const ofLimb = room[0] > SHARES[0] * 0.7 ? shareOut(limbs, figure, [room[0] * 1.25]) : new Map();
+  const ofLimb =
+    room[0] > SHARES[0] * 0.7 ? shareOut(limbs, figure, [room[0] * LIMB_ALLOWANCE]) : new Map();
   const glowing = glow ? glow.map((index) => panes[index]) : findEyes(panes);
 
   return panes.map((pane, index) => {

@@ -5,7 +5,11 @@ import { join } from './svg.js';
 
 /** The lantern that is the game's emblem. */
 export function lantern(x, y, size) {
-  const glazing = { glass: ['#d99a3a'], panes: { 1: '#f08a2a', 3: '#ffe98a' }, glow: [3] };
+  const glazing = {
+    glass: ['gold', 'gold', 'gold'],
+    panes: { 1: 'fire', 3: '#ffe98a' },
+    glow: [3],
+  };
   return join(
     glow(x, y + size * 0.12, size * 1.1, LAMPLIGHT, 0.7),
     glassSubject('lantern-flame', { x, y, size, ...glazing }),

@@ -8,7 +8,7 @@ import { polar, polyline } from '../../toolkit/shapes.js';
 import { circle, ellipse, line, outline, path, place, rect, times } from '../../toolkit/svg.js';
 import { BOTTOM, LEFT, MIDDLE, RIGHT, SIDE } from '../stage.js';
 import { bothSides, clouds } from './layers.js';
-import { billows } from './wilds.js';
+import { billows } from './weather.js';
 
 function nebula({ random, dark, low, light }) {
   const arm = (index) =>

@@ -154,7 +154,10 @@ export function grassShape(random, tall) {
   return times(16, (_, inward) => {
     const [x, height] = [inward * 78 - 4, tall * random.between(0.55, 1) * (1.1 - inward * 0.65)];
     const sway = random.between(-10, 22);
-    return `M${x - 2.5} 284q0 ${-height * 0.6} ${sway + 2.5} ${-height}q${-sway} ${height * 0.45} ${2.5 - sway} ${height}z`;
+    return (
+      `M${x - 2.5} 284q0 ${-height * 0.6} ${sway + 2.5} ${-height}` +
+      `q${-sway} ${height * 0.45} ${2.5 - sway} ${height}z`
+    );
   }).join('');
 }
 

@@ -1,12 +1,12 @@
-// Settings in the open country. `behind` is drawn before the subject, and `before` after it.
+// Settings in the open country.
 
 import { CREAM, mix } from '../../toolkit/colour.js';
 import { leaf } from '../../toolkit/gilt.js';
 import { glow } from '../../toolkit/light.js';
 import { linear } from '../../toolkit/paint.js';
-import { flock, landShape, pineShape } from '../../toolkit/scenery.js';
-import { polar, polygon, polyline } from '../../toolkit/shapes.js';
-import { circle, ellipse, line, outline, path, place, times } from '../../toolkit/svg.js';
+import { landShape, pineShape } from '../../toolkit/scenery.js';
+import { polar, polyline } from '../../toolkit/shapes.js';
+import { circle, line, path, place, times } from '../../toolkit/svg.js';
 import { BOTTOM, HORIZON, LEFT, MIDDLE, RIGHT } from '../stage.js';
 import {
   bothSides,
@@ -15,18 +15,15 @@ import {
   ferns,
   foreground,
   grass,
-  grassShape,
   ground,
-  hazy,
   mist,
   peaks,
   rimLit,
   rocks,
-  shard,
   skyline,
   treeline,
-  water,
 } from './layers.js';
+import { billows, bolt } from './weather.js';
 
 const LAVA = '#ff8a2a';
 const SAND = '#e8a050';
@@ -34,8 +31,12 @@ const SAND = '#e8a050';
 function trees({ random, tone }, nearness) {
   const trunk = (index) => {
     const [x, girth] = [index * 33 + random.spread(13), random.between(2, 5) + nearness * 6];
-    const bole = `M${x - girth * 2} 240Q${x} 200 ${x - girth * 0.6} -8h${girth * 1.3}Q${x + girth} 200 ${x + girth * 2.4} 240Z`;
-    const bough = `M${x} ${random.between(90, 140)}q${random.pick([-20, 20])} -20 ${random.spread(36)} -80`;
+    const bole =
+      `M${x - girth * 2} 240Q${x} 200 ${x - girth * 0.6} -8h${girth * 1.3}` +
+      `Q${x + girth} 200 ${x + girth * 2.4} 240Z`;
+    const bough =
+      `M${x} ${random.between(90, 140)}` +
+      `q${random.pick([-20, 20])} -20 ${random.spread(36)} -80`;
     return [path(bole, tone(nearness)), line(bough, tone(nearness), girth * 0.5)];
   };
   const foliage = () => {
@@ -66,22 +67,6 @@ export function deadTree(random, from, { length, angle = -84, girth = length / 5
       colour,
     });
   return [line(`M${from}Q${knee} ${to}`, colour, girth), fork(-1), fork(1)];
-}
-
-function reeds(stage) {
-  const { random, dark } = stage;
-  const bulrush = (index) =>
-    place(
-      {
-        x: 10 + index * 15,
-        y: 284,
-        rotate: random.between(-6, 12),
-        scale: random.between(0.8, 1.1) - index * 0.1,
-      },
-      line('M0 0V-104', dark, 1.6),
-      line('M0-78V-95', dark, 5.5),
-    );
-  return foreground(stage, () => [path(grassShape(random, 80), dark), times(3, bulrush)]);
 }
 
 function volcanoes({ random, tone }) {
@@ -195,99 +180,6 @@ function palm({ random, dark }) {
   ];
 }
 
-/** Rows of billows: a ceiling of storm clouds, or a floor of fair ones. */
-export function billows({ random }, { y, colour, light, arch = 0, hanging = false }) {
-  const puffs = times(11, (index) => {
-    const x = index * 31 - 5 + random.spread(7);
-    return [
-      x,
-      y + (arch * (x - MIDDLE) ** 2) / MIDDLE ** 2 + random.spread(6),
-      random.between(19, 30),
-    ];
-  });
-  const away = hanging ? -1 : 1;
-  const body = [
-    ...puffs.map(([x, level]) => [x, level]),
-    [RIGHT, y + away * 140],
-    [LEFT, y + away * 140],
-  ];
-  return [
-    puffs.map(([x, level, radius]) => ellipse(x, level, radius, radius * 0.7, light)),
-    puffs.map(([x, level, radius]) => ellipse(x, level + away * 2.6, radius, radius * 0.7, colour)),
-    path(polygon(body), colour),
-  ];
-}
-
-/** A forked bolt between two points. */
-export function bolt(random, [fromX, fromY], [toX, toY], colour) {
-  const points = times(9, (index, along) => [
-    fromX + (toX - fromX) * along + (index % 2 ? 1 : -1) * random.between(2, 11),
-    fromY + (toY - fromY) * along + random.spread(4),
-  ]);
-  const twig = ([x, y]) =>
-    polyline(times(4, (step) => [x + step * 7 + (step && random.spread(5)), y + step * 10]));
-  const d = polyline(points) + twig(points[3]) + twig(points[6]);
-  return [
-    line(d, colour, 9, { strokeOpacity: 0.18 }),
-    line(d, colour, 4, { strokeOpacity: 0.5 }),
-    line(d, '#ffffff', 1.5),
-  ];
-}
-
-function waves({ random, tone, light }, y, nearness) {
-  const width = 34 + nearness * 34;
-  const crest = `q${width * 0.4} 0 ${width * 0.6} ${-width * 0.22}q${width * 0.12} ${-width * 0.1} ${width * 0.3} ${-width * 0.03}q${-width * 0.22} ${width * 0.12} ${width * 0.1} ${width * 0.25}`;
-  const d = `M${-width - random.between(0, width)} ${y}${crest.repeat(12)}V${BOTTOM + 9}H-140Z`;
-  return path(d, linear([tone(nearness - 0.2), tone(nearness + 0.2)]), {
-    ...outline(light, 1.3),
-    strokeOpacity: 0.75,
-  });
-}
-
-function seaStacks(stage) {
-  const { random, tone } = stage;
-  const stack = (index) =>
-    shard(
-      {
-        x: 8 + index * 22,
-        y: HORIZON + 6,
-        width: 17 - index * 3,
-        height: (92 - index * 28) * random.between(0.7, 1.2),
-      },
-      hazy(stage, 0.55),
-      tone(0.25),
-    );
-  return bothSides(() => times(3, stack));
-}
-
-function kelp({ random, tone }, nearness) {
-  return times(4, (index) => {
-    const [root, phase, tall] = [
-      index * 17 + random.spread(7),
-      random.between(0, 6),
-      random.between(9, 17) - index,
-    ];
-    const stem = times(Math.round(tall), (step) => [
-      root + 7 * Math.sin(phase + step * 0.6),
-      285 - step * 12,
-    ]);
-    const blades = stem.map((point, step) =>
-      leaf(...point, 19, step % 2 ? -45 : -135, tone(nearness), 0.08),
-    );
-    return [line(polyline(stem), tone(nearness), 2), blades];
-  });
-}
-
-function shoal({ random, tone }) {
-  const fish = path('M-9 0Q0-6 8 0L13-4V4L8 0Q0 6-9 0', tone(0.5));
-  return times(7, () =>
-    place(
-      { x: random.between(10, 80), y: random.between(50, 130), scale: random.between(0.4, 0.8) },
-      fish,
-    ),
-  );
-}
-
 function orchard(stage) {
   const { random, tone } = stage;
   const tree = (x, scale, nearness) =>
@@ -324,15 +216,6 @@ function flowers({ random }) {
   return bothSides(() => times(7, flower));
 }
 
-function caveMouth({ random, tone }, nearness, radius) {
-  const edge = times(44, (index) => {
-    const [x, y] = polar(MIDDLE, 160, radius + random.spread(7), (index * 360) / 44);
-    return index % 2 && y < 110 ? [x, y + random.between(10, 34)] : [x, y];
-  });
-  const d = `M-20-20H320V320H-20Z${polygon(edge)}`;
-  return path(d, tone(nearness), { fillRule: 'evenodd', ...outline(tone(nearness - 0.3), 1.2) });
-}
-
 function tallFirs(stage) {
   const { random, tone } = stage;
   const firs = () =>
@@ -349,19 +232,6 @@ export const WILDS = {
     skies: ['wood', 'bog', 'gold', 'night'],
     behind: (stage) => [trees(stage, 0.22), treeline(stage), trees(stage, 0.58), ground(stage)],
     before: ferns,
-  },
-  marsh: {
-    skies: ['bog', 'wood', 'hex'],
-    behind: (stage) => [
-      bothSides(() =>
-        deadTree(stage.random, [68, HORIZON], { length: 32, colour: stage.tone(0.28) }),
-      ),
-      treeline(stage, 14),
-      water(stage),
-      bothSides(() => deadTree(stage.random, [16, 244], { length: 66, colour: stage.tone(0.7) })),
-      mist(stage, 232, 0.4),
-    ],
-    before: reeds,
   },
   meadow: {
     skies: ['dawn', 'rose', 'wood', 'gold'],
@@ -415,39 +285,5 @@ export const WILDS = {
       ground(stage),
     ],
     before: grass,
-  },
-  sea: {
-    skies: ['dawn', 'night', 'dusk', 'deep'],
-    behind: (stage) => [
-      clouds(stage),
-      flock(stage.random, 4, [20, 60, 60, 40], stage.top, 0.6),
-      seaStacks(stage),
-      water(stage),
-      waves(stage, 246, 0.35),
-    ],
-    before: (stage) => [waves(stage, 268, 0.55), waves(stage, 294, 0.8)],
-  },
-  reef: {
-    skies: ['deep', 'night', 'bog'],
-    sunless: true,
-    behind: (stage) => [
-      seaStacks(stage),
-      bothSides(() => [shoal(stage), kelp(stage, 0.45)]),
-      mist(stage),
-      ground(stage),
-    ],
-    before: (stage) =>
-      foreground(stage, () => place({ x: -6, y: 100, scale: 0.7 }, kelp(stage, 1))),
-  },
-  cave: {
-    skies: ['deep', 'hex', 'ember', 'night'],
-    sunless: true,
-    behind: (stage) => [
-      caveMouth(stage, 0.3, 112),
-      caveMouth(stage, 0.52, 134),
-      ground(stage),
-      caveMouth(stage, 0.8, 160),
-    ],
-    before: (stage) => crystals(stage, stage.low),
   },
 };
