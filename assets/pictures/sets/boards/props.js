@@ -5,7 +5,7 @@ import { lantern } from '../../toolkit/lantern.js';
 import { glow } from '../../toolkit/light.js';
 import { linear, metal, radial } from '../../toolkit/paint.js';
 import { polygon } from '../../toolkit/shapes.js';
-import { ellipse, group, line, outline, path, place, rect, times } from '../../toolkit/svg.js';
+import { ellipse, line, outline, path, place, rect, times } from '../../toolkit/svg.js';
 import { shadeOf, slabRows, stone } from './paving.js';
 import { onOval, ovalShape } from './stage.js';
 

@@ -24,6 +24,7 @@ import {
 import { GILT, innerShade, leaded, raised, sprite } from './materials.js';
 
 const BLUE = '#2f4fb0';
+const SKULL_HOLLOWS = { 2: LEAD, 3: LEAD, 4: LEAD };
 
 /** A sword that points up, with the middle of its blade near the origin. */
 const sword = () => [
@@ -118,7 +119,13 @@ function defeat(random) {
       roundel(random, 150, ['#4a4a8a', '#5a2a6a'], ['#7f96c8', '#3a3f80', '#1a1440'], 'steel'),
       line(cracks.join(''), LEAD, 4),
     ),
-    glassSubject('broken-skull', { y: -46, size: 170, glass: ['#e8e0c4'] }),
+    glassSubject('broken-skull', {
+      y: -46,
+      size: 170,
+      glass: ['bone', 'bone', 'bone'],
+      panes: SKULL_HOLLOWS,
+      glow: [],
+    }),
     ribbon(0, 110, 660, 124, '#4a3470', 'steel'),
     motes(random, 12, [-300, -230, 600, 280], '#a890f0', 1.8),
   ];

@@ -6,7 +6,7 @@ import { halo, sprite } from './materials.js';
 export const CARD_SCALE = 0.26;
 
 /** Moves the middle of a card's sheet to the origin. */
-export const centredCard = (...children) => place({ x: -150, y: -210 }, children);
+const centredCard = (...children) => place({ x: -150, y: -210 }, children);
 
 export const cardSprite = (name, draw) =>
   sprite(name, [92, 128], (random) => centredCard(draw(random)), {
