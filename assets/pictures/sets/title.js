@@ -267,10 +267,11 @@ function tarn(random, farShore) {
       `M${-EDGE} ${HORIZON}H${EDGE}V${HEIGHT + 12}H${-EDGE}Z`,
       water('#2f2a72'),
       group({ filter: ripples }, reflection),
+      glow(0, 750, 260, '#ff7a30', 1, 150),
       water(
         linear([
-          ['#3a3080', 0.25],
-          ['#101a48', 0.6],
+          ['#7a3070', 0.2],
+          ['#3a1658', 0.66],
           ['#0b1030', 0.92],
         ]),
       ),

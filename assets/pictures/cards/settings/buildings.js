@@ -144,7 +144,8 @@ function karst(stage) {
   const pillar = (x, height) =>
     path(
       `M${x - 30} 230` +
-        `C${x - 20} 190 ${x - 24} ${224 - height} ${x} ${224 - height}S${x + 18} 190 ${x + 34} 230Z`,
+        `C${x - 20} 190 ${x - 24} ${224 - height} ${x} ${224 - height}` +
+        `S${x + 18} 190 ${x + 34} 230Z`,
       hazy(stage, 0.24),
     );
   return bothSides(() => [
