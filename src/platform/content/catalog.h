@@ -11,6 +11,8 @@
 
 namespace tarnwick {
 
+class GameObject;
+
 /// A class whose templates content can refer to by identifier. Its `kContentKind` ("card",
 /// "deck") names the group within which identifiers are unique.
 template <class T>
@@ -22,6 +24,9 @@ concept Authored = requires {
 /// refer to each other in any order: all are added, then all are read, then all are checked.
 class Catalog {
 public:
+    /// The object whose fields are being read. Paths start there, and it leads to the theme.
+    GameObject* origin = nullptr;
+
     /// Enters a template under the identifier written at `id`, which must be new.
     template <Authored T>
     void Add(const Node& id, T& entity) {

@@ -102,6 +102,32 @@ const Node& Node::OnlyMember() const {
     return _children.front();
 }
 
+Node Node::KeyAsText() const {
+    Node text;
+    text._shape = Shape::Text;
+    text._key = text._text = _key;
+    text._file = _file;
+    text._line = _line;
+    return text;
+}
+
+Node Node::AsField(std::string key) const {
+    Node map = *this;
+    map._shape = Shape::Map;
+    map._children = {*this};
+    map._children.front()._key = std::move(key);
+    return map;
+}
+
+Node Node::OverriddenBy(const Node& other) const {
+    Node merged = other;
+    merged._shape = Shape::Map;
+    for (const Node& member : Members()) {
+        if (!other.Find(member._key)) merged._children.push_back(member);
+    }
+    return merged;
+}
+
 std::string Node::Place() const {
     return fmt::format("{}:{}", _file ? *_file : "", _line);
 }

@@ -44,6 +44,13 @@ public:
     /// The one member of a map such as `Damage: {...}`.
     const Node& OnlyMember() const;
 
+    /// The key as a value that stands at this place.
+    Node KeyAsText() const;
+    /// A map that holds this node alone, under `key`.
+    Node AsField(std::string key) const;
+    /// This map with the members of `other` added, or put in place of those with the same key.
+    Node OverriddenBy(const Node& other) const;
+
     /// "file:line".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -24,4 +24,8 @@ void Entity::After(float seconds, std::function<void()> call) {
     _scene->clock.After(seconds, *this, std::move(call));
 }
 
+void Entity::AfterFrames(int frames, std::function<void()> call) {
+    _scene->_frameWaits.push_back({frames, this, std::move(call)});
+}
+
 }  // namespace tarnwick

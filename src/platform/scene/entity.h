@@ -29,6 +29,8 @@ public:
     /// Runs `call` after a delay, unless this entity is gone by then or its calls were cancelled.
     /// So `call` may capture `this`; every other entity it needs must be captured as a handle.
     void After(float seconds, std::function<void()> call);
+    /// Runs `call` that many frames from now, unless this entity is gone by then.
+    void AfterFrames(int frames, std::function<void()> call);
 
 protected:
     Entity() = default;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/lists.h"
 #include "platform/scene/game_object.h"
 
 namespace tarnwick {
@@ -17,7 +18,7 @@ void CollectShown(const GameObject& object, std::vector<Component*>& components)
 }  // namespace
 
 Scene::Scene(Log& sceneLog, std::uint64_t seed) : log(sceneLog), clock(sceneLog), random(seed) {
-    _root = &Create<GameObject>("Root");
+    CreateRoot();
 }
 
 Scene::~Scene() {
@@ -49,7 +50,25 @@ void Scene::Clear() {
     _doomed.clear();
     _unstarted.clear();
     clock.CancelAll();
+    _frameWaits.clear();
+    CreateRoot();
+}
+
+void Scene::Discard(GameObject& object) {
+    while (!object._children.empty()) Discard(*object._children.back());
+    for (Component* component : object._components) Release(*component->_slot);
+    Remove(object._parent->_children, &object);
+    Release(*object._slot);
+}
+
+void Scene::CreateRoot() {
     _root = &Create<GameObject>("Root");
+    SetScreenSize(_screenSize);
+}
+
+void Scene::SetScreenSize(Vec2 size) {
+    _screenSize = _root->size = size;
+    _root->position = size / 2;
 }
 
 void* Scene::FindService(std::type_index type) const {
@@ -62,17 +81,17 @@ void Scene::StartPending() {
     while (!_unstarted.empty()) {
         const std::vector<Handle<Component>> batch = std::exchange(_unstarted, {});
         for (const auto& component : batch) {
-            if (!component || std::exchange(component->_created, true)) continue;
-            log.Guard([&] { component->OnCreate(); });
+            if (component) component->Create();
         }
         for (const auto& component : batch) {
-            if (component) log.Guard([&] { component->OnStart(); });
+            if (component) component->Start();
         }
     }
 }
 
 void Scene::RunFrame(Ticks elapsed) {
     StartPending();
+    if (!_frameWaits.empty()) RunFrameWaits();
     clock.Advance(elapsed);
     StartPending();
     UpdateShown(ToSeconds(elapsed));
@@ -89,9 +108,20 @@ void Scene::RunFor(float seconds) {
 }
 
 bool Scene::RunToNextCall() {
-    const std::optional<Ticks> wait = clock.UntilNextCall();
+    const std::optional<Ticks> wait = _frameWaits.empty() ? clock.UntilNextCall() : 0;
     RunFrame(wait.value_or(0));
     return wait.has_value();
+}
+
+void Scene::RunFrameWaits() {
+    for (FrameWait& wait : std::exchange(_frameWaits, {})) {
+        if (!wait.owner) continue;
+        if (--wait.framesLeft > 0) {
+            _frameWaits.push_back(std::move(wait));
+        } else {
+            log.Guard(wait.call);
+        }
+    }
 }
 
 // An update may rearrange the tree, so the components are listed first.

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/geometry/vec2.h"
 #include "platform/scene/component.h"
 #include "platform/time/clock.h"
 
@@ -26,6 +27,10 @@ public:
     Random random;
 
     GameObject& Root() const { return *_root; }
+
+    /// In pixels. The root's rectangle is the screen.
+    Vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vec2 size);
 
     template <class T, class... Arguments>
     T& Create(Arguments&&... arguments) {
@@ -58,11 +63,21 @@ public:
 
     /// Drops every entity and delayed call at once. Never call it from inside a frame.
     void Clear();
+    /// Drops a tree that has never run, at once and without any callback.
+    void Discard(GameObject& object);
 
 private:
     friend class Entity;
     friend class GameObject;
 
+    struct FrameWait {
+        int framesLeft;
+        Handle<Entity> owner;
+        std::function<void()> call;
+    };
+
+    void CreateRoot();
+    void RunFrameWaits();
     void Adopt(std::unique_ptr<Entity> entity);
     void Release(EntitySlot& slot);
     void ReleaseAll();
@@ -75,10 +90,12 @@ private:
     std::vector<EntitySlot*> _freeSlots;
     std::vector<Entity*> _doomed;
     std::vector<Handle<Component>> _unstarted;
+    std::vector<FrameWait> _frameWaits;
     /// The components of this frame's update; a member only to keep its memory.
     std::vector<Component*> _updating;
     std::unordered_map<std::type_index, void*> _services;
     GameObject* _root = nullptr;
+    Vec2 _screenSize{1280, 720};
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     /// Timed destruction cannot be cancelled: nothing else would clear a spent effect away.
     void DestroyAfter(float seconds, Entity& entity);
 
+    /// After `delay`, calls `step` with the time since then whenever the clock has moved, and for
+    /// the last time with exactly `length`; then calls `then`. Without a length it never ends.
+    void Animate(Entity& owner, float delay, std::optional<Ticks> length,
+                 std::function<void(Ticks)> step, std::function<void()> then);
+    bool IsAnimating(const Entity& owner) const;
+
+    /// These end delayed calls and animations alike.
     void Cancel(const Entity& owner);
     void CancelAll();
 
@@ -49,6 +57,16 @@ private:
         std::function<void()> call;
     };
 
+    struct Span {
+        Ticks begin;
+        std::optional<Ticks> length;
+        /// Emptied when the span ends or is cancelled.
+        Handle<Entity> owner;
+        std::function<void(Ticks)> step;
+    };
+
+    void Schedule(Ticks delay, Entity& owner, std::function<void()> call);
+    void StepSpans();
     static bool RunsLater(const Timer& a, const Timer& b);
     void CancelWhere(const std::function<bool(const Timer&)>& test);
 
@@ -57,6 +75,8 @@ private:
     std::uint64_t _timersMade = 0;
     /// A heap with the next timer at its front.
     std::vector<Timer> _timers;
+    /// A list, because a step may start further animations.
+    std::list<Span> _spans;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry/rect.h"
+
+namespace tarnwick {
+
+/// What is known of a picture without loading it.
+struct Picture {
+    std::string name;
+    /// Empty for a picture that was asked for but does not exist. Such a one draws nothing.
+    std::string file;
+    /// The natural size, in interface units.
+    Vec2 size;
+    /// The rim of a nine-slice picture, which keeps its thickness when the picture stretches.
+    Margins border;
+};
+
+/// The built pictures by name.
+class Pictures {
+public:
+    /// Reads the list in the folder of built assets. Without one, every picture is missing.
+    explicit Pictures(const std::filesystem::path& assetFolder);
+
+    bool Has(std::string_view name) const;
+    /// An unknown name is noted as missing. The result lives as long as this list.
+    const Picture& Get(std::string_view name);
+    std::vector<std::string> Missing() const;
+
+private:
+    std::map<std::string, Picture, std::less<>> _pictures;
+};
+
+}  // namespace tarnwick
