@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace tarnwick {
+
+/// Draws into a window with OpenGL.
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Window& window, const std::filesystem::path& fontFolder, Log& log);
+
+    /// In pixels.
+    Vec2 Size() const;
+    void Present();
+    /// Writes what has been drawn, and not yet presented, as a PNG file.
+    void SavePicture(const std::filesystem::path& file);
+
+    float Advance(Font font, char32_t character) override;
+    float Kerning(Font font, char32_t first, char32_t second) override;
+    const Texture* TextureOf(const Picture& picture, const Picture* mask) override;
+    const Glyph& GlyphOf(const GlyphKey& key) override;
+    void Render(const DrawList& frame) override;
+
+private:
+    void DrawRun(const DrawList::Run& run, const Vertex* vertices);
+    void SetClip(const Rect& clip);
+
+    SdlOwned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    FontSet _fonts;
+    GlyphAtlas _glyphs;
+    TextureCache _textures;
+    /// Two triangles for each quad of the longest run so far.
+    std::vector<int> _indices;
+};
+
+}  // namespace tarnwick

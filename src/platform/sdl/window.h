@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/geometry/vec2.h"
+
+namespace tarnwick {
+
+class Keyboard;
+class Log;
+class Pointer;
+class Scene;
+
+/// The game's window: it shows a scene and hands on what the player does.
+class Window {
+public:
+    struct Settings {
+        const char* title = "";
+        Vec2 size{1280, 720};
+        /// Needs no display: for pictures and benchmarks.
+        bool offscreen = false;
+        std::filesystem::path fontFolder;
+    };
+
+    /// Throws with a message for the player when there is no display, or no way to draw on it.
+    Window(const Settings& settings, Log& log);
+    ~Window();
+
+    /// In pixels.
+    Vec2 Size() const;
+
+    /// Hands on the input since the last call. False once the player has closed the window.
+    bool PollInput(Pointer& pointer, Keyboard& keyboard);
+    /// Draws the scene and shows it, unless the window is minimised.
+    void Show(Scene& scene);
+    /// Draws the scene into a PNG file.
+    void SavePicture(Scene& scene, const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace tarnwick
