@@ -1,0 +1,108 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "meta/components.h"
+#include "platform/time/time_controller.h"
+
+namespace tarnwick {
+namespace {
+
+/// Reading is spread over this many frames, so that the loading screen keeps moving.
+constexpr int kReadingFrames = 12;
+
+ComponentTypes AllComponentTypes() {
+    ComponentTypes types;
+    AddPlatformComponents(types);
+    AddMetaComponents(types);
+    return types;
+}
+
+}  // namespace
+
+Game::Game(GameSettings settings, Browser& browser, Log& log)
+    : _settings(std::move(settings)),
+      _content(_settings.contentFolder),
+      _localisation(_content),
+      _pictures(AssetFolder()),
+      _componentTypes(AllComponentTypes()),
+      _scene(log, _settings.seed),
+      _pointer(_scene),
+      _contentFiles(YamlFilesIn(_settings.contentFolder)) {
+    if (_settings.dataFolder) {
+        _lock = std::make_unique<DataFolderLock>(*_settings.dataFolder, log);
+        _preferences = std::make_unique<Preferences>(*_settings.dataFolder, log);
+    } else {
+        _preferences = std::make_unique<Preferences>();
+    }
+    ProvideServices(browser);
+    BuildStartUpScene();
+}
+
+Game::~Game() {
+    _preferences->Commit();
+}
+
+void Game::ProvideServices(Browser& browser) {
+    _scene.Provide<SceneLoader>(*this);
+    _scene.Provide(_settings.switches);
+    _scene.Provide(*_preferences);
+    _scene.Provide(browser);
+    _scene.Provide(_content);
+    _scene.Provide(_catalog);
+    _scene.Provide(_localisation);
+    _scene.Provide(_pictures);
+    _scene.Provide(_theme);
+    _scene.Provide(_keyboard);
+    _scene.Provide(_pointer);
+}
+
+void Game::RunFrame(Ticks elapsed) {
+    _scene.RunFrame(elapsed);
+    _pointer.EndFrame();
+    if (_nextScene) BuildScene(*std::exchange(_nextScene, std::nullopt));
+    _preferences->EndFrame();
+    ReadSomeContent();
+}
+
+void Game::ClearScene() {
+    _scene.Clear();
+    _catalog = {};
+    _catalog.origin = &_scene.Root();
+}
+
+void Game::BuildStartUpScene() {
+    ClearScene();
+    _theme.Load(_content.File("theme.yaml"), _catalog);
+    const Screens startUp({&_content.File("screens/bootup.yaml")}, _componentTypes);
+    startUp.AddTemplates(_scene, _catalog);
+    startUp.BuildScene("Bootup", _scene, _catalog);
+    _scene.StartPending();
+}
+
+void Game::BuildScene(const std::string& name) {
+    if (!_screens) _screens.emplace(_content.FilesIn("screens"), _componentTypes);
+    ClearScene();
+    _sceneName = name;
+
+    // Screens and the other content may name each other, so all is entered before any is read.
+    _screens->AddTemplates(_scene, _catalog);
+    _catalog.FinishLoading();
+    _screens->BuildScene(name, _scene, _catalog);
+
+    if (_settings.switches.testMode) _scene.Root().AddComponent<TimeController>();
+    _scene.StartPending();
+}
+
+void Game::ReadSomeContent() {
+    const int end = std::min(_filesRead + Count(_contentFiles) / kReadingFrames + 1, Count(_contentFiles));
+    for (; _filesRead < end; ++_filesRead) {
+        _content.File(_contentFiles[_filesRead].lexically_relative(_settings.contentFolder));
+    }
+}
+
+float Game::Progress() const {
+    return static_cast<float>(_filesRead) / static_cast<float>(Count(_contentFiles));
+}
+
+}  // namespace tarnwick

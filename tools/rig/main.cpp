@@ -1,0 +1,62 @@
+#include <fmt/core.h>
+
+#include "rig/commands.h"
+
+namespace tarnwick {
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view purpose;
+    Report (*run)(Arguments&, Log&);
+};
+
+constexpr Command kCommands[] = {
+    {"check", "[--content DIR]", "loads and validates all content", RunCheck},
+    {"tour", "DIR [--size WxH] [--language N] [--only STOP]", "takes a picture of every screen",
+     RunTour},
+};
+
+void PrintUsage(std::FILE* stream) {
+    fmt::print(stream, "Usage: tarnwick-dev COMMAND\n\n");
+    for (const Command& command : kCommands) {
+        fmt::print(stream, "  {} {}\n      {}\n", command.name, command.arguments, command.purpose);
+    }
+}
+
+const Command& TakeCommand(Arguments& arguments) {
+    const std::optional<std::string> name = arguments.TakeWord();
+    for (const Command& command : kCommands) {
+        if (command.name == name) return command;
+    }
+    throw UsageError(name ? "there is no command \"" + *name + "\"" : "a command is needed");
+}
+
+int Run(Arguments arguments) {
+    if (arguments.TakeFlag("--help")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    Log log;
+    Report report;
+    try {
+        report = TakeCommand(arguments).run(arguments, log);
+    } catch (const UsageError& fault) {
+        fmt::print(stderr, "tarnwick-dev: {}\n\n", fault.what());
+        PrintUsage(stderr);
+        return 2;
+    } catch (const std::exception& fault) {
+        log.Error(fault.what());
+        report.Add("errors", log.ErrorCount());
+    }
+    fmt::print("{}\n", report.ToJson());
+    return report.Failed() || log.ErrorCount() > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int count, char** words) {
+    return tarnwick::Run(tarnwick::Arguments({words + 1, words + count}));
+}

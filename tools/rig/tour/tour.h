@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/window.h"
+#include "rig/driver.h"
+
+namespace tarnwick {
+
+/// What the stops of a tour have seen so far.
+struct TourAlbum {
+    std::filesystem::path folder;
+    int pictures = 0;
+    std::vector<std::string> overflowingTexts;
+};
+
+/// One stop's own new game, still in the start-up scene, and a camera.
+class Tour : public Driver {
+public:
+    Tour(Log& log, TourAlbum& album, Vec2 size, SupportedLanguages language);
+
+    /// Writes `<name>.png`, and notes the texts in it that do not fit.
+    void TakePicture(const std::string& name);
+
+private:
+    TourAlbum& _album;
+    Window _window;
+};
+
+// The stops, each in the file of its area. They are listed in tour.cpp.
+void VisitStartUp(Tour& tour);
+
+}  // namespace tarnwick
