@@ -1,15 +1,15 @@
 # Targets take every source file of their folder, so adding a file needs no change here.
 
-# tarnwick_sources(<variable> <folder> [<folder to leave out>...])
+# tarnwick_sources(<variable> <folder> [<folder or file to leave out>...])
 function(tarnwick_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     foreach(left_out IN LISTS ARGN)
-        list(FILTER sources EXCLUDE REGEX "/${left_out}/")
+        list(FILTER sources EXCLUDE REGEX "/${left_out}(/|$)")
     endforeach()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tarnwick_library(<name> <folder> [EXCEPT <folder>...] [LINKS <library>...])
+# tarnwick_library(<name> <folder> [EXCEPT <folder or file>...] [LINKS <library>...])
 function(tarnwick_library name folder)
     cmake_parse_arguments(ARG "" "" "EXCEPT;LINKS" ${ARGN})
     tarnwick_sources(sources ${folder} ${ARG_EXCEPT})

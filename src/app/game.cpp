@@ -95,7 +95,8 @@ void Game::BuildScene(const std::string& name) {
 }
 
 void Game::ReadSomeContent() {
-    const int end = std::min(_filesRead + Count(_contentFiles) / kReadingFrames + 1, Count(_contentFiles));
+    const int end =
+        std::min(_filesRead + Count(_contentFiles) / kReadingFrames + 1, Count(_contentFiles));
     for (; _filesRead < end; ++_filesRead) {
         _content.File(_contentFiles[_filesRead].lexically_relative(_settings.contentFolder));
     }

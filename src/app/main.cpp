@@ -46,7 +46,8 @@ void Play(const GameSettings& settings) {
     Window window({.title = "Tarnwick Cards", .fontFolder = AssetFolder() / "fonts"}, log);
 
     Scene& scene = game.GetScene();
-    while (!game.HasQuit() && window.PollInput(scene.Service<Pointer>(), scene.Service<Keyboard>())) {
+    while (!game.HasQuit() &&
+           window.PollInput(scene.Service<Pointer>(), scene.Service<Keyboard>())) {
         const WallClock::time_point now = WallClock::now();
         const Seconds elapsed = std::min<Seconds>(now - lastFrame, kLongestFrame);
         lastFrame = now;

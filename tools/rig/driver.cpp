@@ -89,7 +89,8 @@ std::optional<Vec2> Driver::PointOn(const GameObject& target) {
 Vec2 Driver::Reach(const GameObject& target) {
     const auto* list = target.GetComponentInParents<ScrollView>();
     std::optional<Vec2> point = PointOn(target);
-    for (Vec2 before; !point && list && before != target.ScreenPosition(); point = PointOn(target)) {
+    for (Vec2 before; !point && list && before != target.ScreenPosition();
+         point = PointOn(target)) {
         before = target.ScreenPosition();
         const Vec2 middle = list->Content().Parent()->ScreenPlacement().Bounds().Center();
         const Vec2 away = before - middle;

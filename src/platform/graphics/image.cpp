@@ -61,7 +61,8 @@ void Image::DrawFitted(Canvas& canvas, Paint paint) const {
 void Image::DrawSliced(Canvas& canvas, Paint paint) const {
     const Rect& rect = canvas.Place().rect;
     const Margins& border = picture->border;
-    // The rim keeps its shape: a bar's ends grow with its thickness, and a rim without room shrinks.
+    // The rim keeps its shape: a bar's ends grow with its thickness, and a rim without room
+    // shrinks.
     float zoom = borderScale;
     if (border.Total().y == 0) zoom *= rect.Size().y / picture->size.y;
     if (border.Total().x == 0) zoom *= rect.Size().x / picture->size.x;

@@ -15,7 +15,8 @@ constexpr float kSlack = 1.0F / 60;
 std::vector<PointerListener*> ListenersOf(const GameObject& object) {
     std::vector<PointerListener*> listeners;
     for (Component* component : object.Components()) {
-        if (auto* listener = dynamic_cast<PointerListener*>(component)) listeners.push_back(listener);
+        if (auto* listener = dynamic_cast<PointerListener*>(component))
+            listeners.push_back(listener);
     }
     return listeners;
 }

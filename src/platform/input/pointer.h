@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/input/pointer_listener.h"
-#include "platform/scene/shown_objects.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/shown_objects.h"
 
 namespace tarnwick {
 

@@ -99,16 +99,20 @@ void Scene::RunFrame(Ticks elapsed) {
     DestroyDoomed();
 }
 
+std::optional<Ticks> Scene::UntilNextCall() const {
+    return _frameWaits.empty() ? clock.UntilNextCall() : 1;
+}
+
 void Scene::RunFor(float seconds) {
     const Ticks end = clock.Now() + ToTicks(seconds);
     while (clock.Now() < end) {
         const Ticks left = end - clock.Now();
-        RunFrame(std::min(left, clock.UntilNextCall().value_or(left)));
+        RunFrame(std::min(left, UntilNextCall().value_or(left)));
     }
 }
 
 bool Scene::RunToNextCall() {
-    const std::optional<Ticks> wait = _frameWaits.empty() ? clock.UntilNextCall() : 0;
+    const std::optional<Ticks> wait = UntilNextCall();
     RunFrame(wait.value_or(0));
     return wait.has_value();
 }

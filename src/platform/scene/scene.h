@@ -56,6 +56,8 @@ public:
 
     /// One frame: new components start, time moves on, shown objects update, the destroyed die.
     void RunFrame(Ticks elapsed);
+    /// The time until the next delayed call or awaited frame; nothing when none is waiting.
+    std::optional<Ticks> UntilNextCall() const;
     /// Runs a frame at each delayed call of the coming span of game time, and one at its end.
     void RunFor(float seconds);
     /// Jumps to the next delayed call and runs that frame. False when no call is waiting.

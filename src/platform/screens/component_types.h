@@ -19,7 +19,8 @@ class ComponentTypes {
 public:
     template <std::derived_from<Component> T>
     void Add(const std::string& name) {
-        ComponentType type{[](GameObject& object) -> Component& { return object.AddComponent<T>(); }};
+        ComponentType type{
+            [](GameObject& object) -> Component& { return object.AddComponent<T>(); }};
         if constexpr (requires { T::kMainField; }) type.mainField = T::kMainField;
         if (!_types.emplace(name, type).second) throw std::logic_error(name + " is added twice");
     }

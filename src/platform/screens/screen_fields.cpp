@@ -28,7 +28,8 @@ struct OperationName {
     explicit OperationName(const Node& node) : name(node.Text()) {
         if (const auto open = name.find('('); open != name.npos) {
             const char* end = name.data() + name.size();
-            const auto [stop, error] = std::from_chars(name.data() + open + 1, end, number.emplace());
+            const auto [stop, error] =
+                std::from_chars(name.data() + open + 1, end, number.emplace());
             if (error != std::errc{} || std::string_view(stop, end) != ")") {
                 node.Fail("needs a whole number between its brackets");
             }

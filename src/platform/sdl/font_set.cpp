@@ -81,8 +81,9 @@ float FontSet::Kerning(Font font, char32_t first, char32_t second) {
     const auto [entry, isNew] = _kernings.try_emplace(KeyOf(font, first, second), 0.0F);
     if (isNew && &FaceFor(font, first) == &FaceFor(font, second)) {
         TTF_Font& face = *FaceFor(font, first).measuring;
-        entry->second = WidthOf(face, {first, second}) - WidthOf(face, {first, U' ', U'|', U' ', second}) +
-                        WidthOf(face, U" | ") - WidthOf(face, U"");
+        entry->second = WidthOf(face, {first, second}) -
+                        WidthOf(face, {first, U' ', U'|', U' ', second}) + WidthOf(face, U" | ") -
+                        WidthOf(face, U"");
     }
     return entry->second;
 }

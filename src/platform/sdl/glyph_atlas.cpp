@@ -33,9 +33,10 @@ Glyph GlyphAtlas::Add(const FontSet::Raster& raster) {
     const auto onPage = [](int x, int y) {
         return Vec2{static_cast<float>(x), static_cast<float>(kPageSize - y)} / kPageSize;
     };
-    return {&_pages.back(),
-            {raster.rect.min - rim, raster.rect.max + rim},
-            {onPage(place.x + 1, place.y + place.h - 1), onPage(place.x + place.w - 1, place.y + 1)}};
+    return {
+        &_pages.back(),
+        {raster.rect.min - rim, raster.rect.max + rim},
+        {onPage(place.x + 1, place.y + place.h - 1), onPage(place.x + place.w - 1, place.y + 1)}};
 }
 
 SDL_Rect GlyphAtlas::Reserve(int width, int height) {

@@ -17,8 +17,8 @@ SdlSurface ReadPicture(const Picture& picture) {
 
 /// The largest middle part of `art` that has the mask's shape, with the mask's opacity.
 SdlSurface CutToMask(const SDL_Surface& art, const Picture& mask) {
-    const float zoom = std::min(static_cast<float>(art.w) / mask.size.x,
-                                static_cast<float>(art.h) / mask.size.y);
+    const float zoom =
+        std::min(static_cast<float>(art.w) / mask.size.x, static_cast<float>(art.h) / mask.size.y);
     SdlSurface cut = NewSurface(std::clamp(RoundToInt(mask.size.x * zoom), 1, art.w),
                                 std::clamp(RoundToInt(mask.size.y * zoom), 1, art.h));
     SDL_SoftStretchLinear(ReadPicture(mask).get(), nullptr, cut.get(), nullptr);

@@ -33,11 +33,11 @@ struct Video {
 };
 
 SDL_Window* OpenWindow(const Window::Settings& settings) {
-    SDL_Window* window =
-        Checked(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 RoundToInt(settings.size.x), RoundToInt(settings.size.y),
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                "open a window");
+    SDL_Window* window = Checked(
+        SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         RoundToInt(settings.size.x), RoundToInt(settings.size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "open a window");
     if (!settings.offscreen) SDL_SetWindowMinimumSize(window, 480, 360);
     return window;
 }
@@ -75,7 +75,8 @@ struct Window::Parts {
     Vec2 PixelsPerUnit() const {
         SDL_Point units{};
         SDL_GetWindowSize(window.get(), &units.x, &units.y);
-        return renderer.Size() * Vec2{1 / static_cast<float>(units.x), 1 / static_cast<float>(units.y)};
+        return renderer.Size() *
+               Vec2{1 / static_cast<float>(units.x), 1 / static_cast<float>(units.y)};
     }
 
     Vec2 ToScreen(int x, int y) const {
@@ -86,7 +87,8 @@ struct Window::Parts {
     // SDL reports the first finger as a mouse, so both take this way.
     void HandOnPointing(const SDL_Event& event, Pointer& pointer) const {
         if (event.type == SDL_MOUSEMOTION) pointer.MoveTo(ToScreen(event.motion.x, event.motion.y));
-        if (event.type == SDL_MOUSEWHEEL) pointer.Wheel(event.wheel.preciseY - event.wheel.preciseX);
+        if (event.type == SDL_MOUSEWHEEL)
+            pointer.Wheel(event.wheel.preciseY - event.wheel.preciseX);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
             pointer.Leave();
         }
@@ -121,7 +123,8 @@ struct Window::Parts {
     Canvas canvas{renderer};
 };
 
-Window::Window(const Settings& settings, Log& log) : _parts(std::make_unique<Parts>(settings, log)) {}
+Window::Window(const Settings& settings, Log& log)
+    : _parts(std::make_unique<Parts>(settings, log)) {}
 
 Window::~Window() = default;
 
@@ -135,7 +138,8 @@ bool Window::PollInput(Pointer& pointer, Keyboard& keyboard) {
         if (event.type == SDL_QUIT) return false;
         _parts->HandOnPointing(event, pointer);
         HandOnTyping(event, keyboard);
-        // What follows a press or a release waits, so that the game sees each in a frame of its own.
+        // What follows a press or a release waits, so that the game sees each in a frame of its
+        // own.
         if (Parts::IsPrimaryButton(event)) break;
     }
     return true;

@@ -12,7 +12,7 @@ class Log;
 class Pointer;
 class Scene;
 
-/// The game's window: it shows a scene and hands on what the player does.
+/// The window of one game: it shows its scene and hands on what the player does.
 class Window {
 public:
     struct Settings {

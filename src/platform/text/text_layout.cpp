@@ -121,7 +121,8 @@ TextLayout LayOutText(const std::vector<Letter>& letters, const TextStyle& style
         const auto penAt = [&](int index) {
             return Vec2{left + breaker.Width(line.begin, index) * layout.size, baseline};
         };
-        for (int i = line.begin; i < line.end; ++i) layout.letters.push_back({letters[i], penAt(i)});
+        for (int i = line.begin; i < line.end; ++i)
+            layout.letters.push_back({letters[i], penAt(i)});
         layout.end = penAt(Count(letters));
         baseline -= style.lineHeight * layout.size;
     }

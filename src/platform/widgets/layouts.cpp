@@ -46,8 +46,9 @@ void Layout::FitAround(Vec2 extent) const {
 }
 
 void Layout::Arrange() {
-    const std::vector<GameObject*> children = Filtered(
-        Object().Children(), [](auto* child) { return child->IsActive() && !child->IsDestroyed(); });
+    const std::vector<GameObject*> children = Filtered(Object().Children(), [](auto* child) {
+        return child->IsActive() && !child->IsDestroyed();
+    });
     const int columns = std::max(ColumnsFor(Count(children)), 1);
     std::vector<float> widths(columns);
     std::vector<float> heights((Count(children) + columns - 1) / columns);
