@@ -43,7 +43,9 @@ void Canvas::DrawQuad(const std::array<Vec2, 4>& corners, const Paint& paint) {
 
     const bool blended = paint.additive || alpha < 1 || (paint.texture && !paint.texture->opaque);
     const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x;
-    if (!blended && upright && seen == _screen) {
+    // Half a pixel of slack, for the rounding on the way through a camera.
+    const bool fillsScreen = Distance(seen.Size(), _screen.Size()) < 0.5F;
+    if (!blended && upright && fillsScreen) {
         // A backdrop hides all that was drawn before it.
         _frame.vertices.clear();
         _frame.runs.clear();
