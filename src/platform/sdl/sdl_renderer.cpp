@@ -40,6 +40,12 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(_renderer.get());
 }
 
+void SdlRenderer::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_Color pixel{};
+    SDL_RenderReadPixels(_renderer.get(), &corner, kPixelFormat, &pixel, sizeof pixel);
+}
+
 void SdlRenderer::SavePicture(const std::filesystem::path& file) {
     const SdlSurface pixels = NewSurface(RoundToInt(Size().x), RoundToInt(Size().y));
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, kPixelFormat, pixels->pixels,

@@ -13,6 +13,8 @@ public:
     /// In pixels.
     Vec2 Size() const;
     void Present();
+    /// Waits until all that was sent to OpenGL has been drawn.
+    void Finish();
     /// Writes what has been drawn, and not yet presented, as a PNG file.
     void SavePicture(const std::filesystem::path& file);
 

@@ -67,7 +67,8 @@ void HandOnTyping(const SDL_Event& event, Keyboard& keyboard) {
 
 struct Window::Parts {
     Parts(const Settings& settings, Log& log)
-        : video(settings.offscreen),
+        : offscreen(settings.offscreen),
+          video(offscreen),
           window(OpenWindow(settings)),
           renderer(*window, settings.fontFolder, log) {}
 
@@ -117,6 +118,7 @@ struct Window::Parts {
         SDL_StartTextInput();
     }
 
+    bool offscreen;
     Video video;
     SdlOwned<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;
@@ -148,7 +150,8 @@ bool Window::PollInput(Pointer& pointer, Keyboard& keyboard) {
 void Window::Show(Scene& scene) {
     if ((SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
     _parts->canvas.DrawFrame(scene);
-    _parts->renderer.Present();
+    // Presenting does nothing without a display, and frames would pile up undrawn.
+    _parts->offscreen ? _parts->renderer.Finish() : _parts->renderer.Present();
 }
 
 void Window::SavePicture(Scene& scene, const std::filesystem::path& file) {
