@@ -28,10 +28,13 @@ std::vector<Entity*> Catalog::EntriesOf(std::string_view kind) const {
     return group == _groups.end() ? std::vector<Entity*>{} : group->second.inOrder;
 }
 
-void Catalog::FailToResolve(std::string_view kind, const Node& reference) const {
-    const std::string& id = reference.Text();
-    if (!FindEntry(kind, id)) reference.Fail(fmt::format("there is no {} \"{}\"", kind, id));
-    reference.Fail(fmt::format("\"{}\" is the wrong kind of {} for this field", id, kind));
+Entity& Catalog::ResolveEntry(std::string_view kind, const Node& reference) const {
+    const auto group = _groups.find(kind);
+    if (reference.IsMap() && group != _groups.end() && group->second.readInline) {
+        return group->second.readInline(reference);
+    }
+    if (Entity* entity = FindEntry(kind, reference.Text())) return *entity;
+    reference.Fail(fmt::format("there is no {} \"{}\"", kind, reference.Text()));
 }
 
 void Catalog::FinishLoading() {

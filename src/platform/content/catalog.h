@@ -42,8 +42,14 @@ public:
     /// The template that `reference` names; fails there when there is none or it is no `T`.
     template <Authored T>
     T& Resolve(const Node& reference) const {
-        if (T* found = Find<T>(reference.Text())) return *found;
-        FailToResolve(T::kContentKind, reference);
+        if (T* found = dynamic_cast<T*>(&ResolveEntry(T::kContentKind, reference))) return *found;
+        reference.Fail("is the wrong kind of " + std::string(T::kContentKind) + " for this field");
+    }
+
+    /// Lets content write a `T` out in full where it would otherwise name one.
+    template <Authored T>
+    void AllowInline(std::function<Entity&(const Node&)> read) {
+        _groups[T::kContentKind].readInline = std::move(read);
     }
 
     /// Every template that is a `T`, in authored order.
@@ -69,12 +75,13 @@ private:
     struct Group {
         std::map<std::string, Entry, std::less<>> byId;
         std::vector<Entity*> inOrder;
+        std::function<Entity&(const Node&)> readInline;
     };
 
     void AddEntry(std::string_view kind, const Node& id, Entity& entity);
     Entity* FindEntry(std::string_view kind, std::string_view id) const;
     std::vector<Entity*> EntriesOf(std::string_view kind) const;
-    [[noreturn]] void FailToResolve(std::string_view kind, const Node& reference) const;
+    Entity& ResolveEntry(std::string_view kind, const Node& reference) const;
 
     std::map<std::string_view, Group> _groups;
     std::vector<std::function<void()>> _reads;

@@ -17,7 +17,7 @@ struct FieldValue {
     std::string text;
     const Entity* reference = nullptr;
 };
-using FieldValues = std::map<std::string, FieldValue, std::less<>>;
+struct FieldValues : std::map<std::string, FieldValue, std::less<>> {};
 
 /// Reads one entry's fields into an object. A class names each field once, in its `Describe`:
 ///
@@ -31,9 +31,7 @@ using FieldValues = std::map<std::string, FieldValue, std::less<>>;
 /// `ReadValue` to add a type.
 class Fields {
 public:
-    /// With `values`, each field's final value is noted there.
-    Fields(const Node& entry, Catalog& catalog, FieldValues* values = nullptr)
-        : _entry(entry), _catalog(catalog), _values(values) {}
+    Fields(const Node& entry, Catalog& catalog) : _entry(entry), _catalog(catalog) {}
 
     template <class T>
     void operator()(std::string_view name, T& value);
@@ -53,13 +51,16 @@ public:
     /// Fails at the first field of the entry that nobody asked for.
     void RejectUnknown() const;
 
+    /// From now on, each field's final value is noted in `values`.
+    void NoteValuesIn(FieldValues* values) { _values = values; }
+
     const Node& Entry() const { return _entry; }
     Catalog& GetCatalog() const { return _catalog; }
 
 private:
     const Node& _entry;
     Catalog& _catalog;
-    FieldValues* _values;
+    FieldValues* _values = nullptr;
     std::vector<std::string_view> _known;
 };
 

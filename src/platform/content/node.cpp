@@ -128,6 +128,12 @@ Node Node::OverriddenBy(const Node& other) const {
     return merged;
 }
 
+Node Node::WithText(std::string text) const {
+    Node node = *this;
+    node._text = std::move(text);
+    return node;
+}
+
 std::string Node::Place() const {
     return fmt::format("{}:{}", _file ? *_file : "", _line);
 }

@@ -50,6 +50,8 @@ public:
     Node AsField(std::string key) const;
     /// This map with the members of `other` added, or put in place of those with the same key.
     Node OverriddenBy(const Node& other) const;
+    /// A node in the same place that holds another text.
+    Node WithText(std::string text) const;
 
     /// "file:line".
     std::string Place() const;

@@ -1,0 +1,155 @@
+#include "engine/content/rules_loader.h"
+
+#include "engine/battle/player.h"
+#include "engine/content/ability_checks.h"
+
+namespace tarnwick {
+namespace {
+
+void ExpectQuotable(Fields& fields, const Quotable& owner, const std::string& text) {
+    fields.Expect(
+        "text", [&] { return owner.CanFillIn(text); }, "quotes a field that is not there");
+}
+
+}  // namespace
+
+RulesLoader::RulesLoader(Scene& scene, Catalog& catalog, const RuleClasses& classes)
+    : _scene(scene), _catalog(catalog), _classes(classes) {
+    // An effect that one card alone applies may be written out inside that card.
+    _catalog.AllowInline<CardEffect>([this](const Node& entry) -> Entity& {
+        const Node& kind = entry.At("kind");
+        CardEffect& effect = Create(_classes.effects, kind.Text(), kind);
+        if (const Node* name = entry.Find("name")) _catalog.Add(*name, effect);
+        ReadEffect(effect, entry);
+        return effect;
+    });
+}
+
+RulesLoader::~RulesLoader() {
+    _catalog.AllowInline<CardEffect>(nullptr);
+}
+
+void RulesLoader::AddAll(ContentFiles& files) {
+    for (const Node* entry : files.EntriesIn("effects")) AddEffect(*entry);
+    for (const Node* entry : files.EntriesIn("cards")) AddCard(*entry);
+    for (const Node* entry : files.EntriesIn("decks")) AddDeck(*entry);
+}
+
+template <class Base>
+Base& RulesLoader::Create(const ClassList<Base>& list, std::string_view name, const Node& where) {
+    const auto& entry = list.Find(name, where);
+    _usedClasses.insert(&entry);
+    return entry.create(_scene, entry.name);
+}
+
+CardEffect& RulesLoader::AddEffect(const Node& entry) {
+    const Node& kind = entry.At("kind");
+    CardEffect& effect = Create(_classes.effects, kind.Text(), kind);
+    _catalog.Add(entry.At("name"), effect);
+    _catalog.ReadLater([this, &entry, &effect] { ReadEffect(effect, entry); });
+    return effect;
+}
+
+void RulesLoader::ReadEffect(CardEffect& effect, const Node& entry) {
+    auto values = std::make_shared<FieldValues>();
+    Fields fields(entry, _catalog);
+    fields.NoteValuesIn(values.get());
+    const Node& kind = *fields.Raw("kind");
+    effect.name = kind.Text();
+    effect.Describe(fields);
+    fields.RejectUnknown();
+    effect._authored = std::move(values);
+    CheckTrigger(effect, _classes.effects.Find(kind.Text(), kind).needs, kind);
+    ExpectQuotable(fields, effect, effect.description);
+}
+
+Card& RulesLoader::AddCard(const Node& entry) {
+    const Node& kind = entry.At("kind");
+    Card& card = Create(_classes.cards, kind.Text(), kind);
+    _catalog.Add(entry.At("uniqueID"), card);
+    _catalog.ReadLater([this, &entry, &card] {
+        Fields fields(entry, _catalog);
+        ReadCard(card, fields);
+        if (card.abilities.empty() && !Is<Character>(&card) && !Is<Weapon>(&card)) {
+            entry.At("kind").Fail("a card of this kind needs an ability");
+        }
+    });
+    return card;
+}
+
+Card& RulesLoader::ReadLooseCard(Fields& fields, std::string_view defaultKind) {
+    const Node* kind = fields.Entry().Find("kind");
+    Card& card = Create(_classes.cards, kind ? kind->Text() : defaultKind, fields.Entry());
+    card.uniqueID = card.ClassName();
+    ReadCard(card, fields);
+    return card;
+}
+
+void RulesLoader::ReadCard(Card& card, Fields& fields) {
+    auto values = std::make_shared<FieldValues>();
+    fields.NoteValuesIn(values.get());
+    fields.Raw("kind");
+    card.Describe(fields);
+    if (const Node* abilities = fields.Raw("abilities")) {
+        for (const Node& entry : abilities->Items()) ReadAbility(card, entry, *values);
+    }
+    fields.RejectUnknown();
+    card._authored = std::move(values);
+    card.InitialiseStats();
+    ExpectQuotable(fields, card, card.cardDescription);
+}
+
+void RulesLoader::ReadAbility(Card& card, const Node& entry, FieldValues& cardValues) {
+    const Node& member = entry.OnlyMember();
+    Ability& ability = Create(_classes.abilities, member.Key(), member);
+    card.abilities.push_back(&ability);
+
+    FieldValues values;
+    Fields fields(member, _catalog);
+    fields.NoteValuesIn(&values);
+    ability.Describe(fields);
+    fields.RejectUnknown();
+    CheckAbilityOnCard(ability, _classes.abilities.Find(member.Key(), member).needs, card, member);
+
+    const std::string position = std::to_string(card.abilities.size()) + ".";
+    for (const auto& [name, value] : values) {
+        cardValues.try_emplace(name, value);
+        cardValues.try_emplace(position + name, value);
+    }
+}
+
+PreconDeck& RulesLoader::AddDeck(const Node& entry) {
+    auto& deck = _scene.Create<PreconDeck>();
+    _catalog.Add(entry.At("deckName"), deck);
+    _catalog.ReadLater([this, &entry, &deck] { ReadWithAdjustments(entry, deck); });
+    return deck;
+}
+
+BattleAdjustment& RulesLoader::ReadAdjustment(const Node& entry) {
+    const Node& member = entry.OnlyMember();
+    BattleAdjustment& adjustment = Create(_classes.adjustments, member.Key(), member);
+    ReadValue(member, _catalog, adjustment);
+    return adjustment;
+}
+
+void RulesLoader::ReadAdjustments(Fields& fields, std::vector<BattleAdjustment*>& adjustments) {
+    const Node* list = fields.Raw("adjustments");
+    if (!list) return;
+    for (const Node& entry : list->Items()) adjustments.push_back(&ReadAdjustment(entry));
+}
+
+std::vector<std::string> RulesLoader::UnusedClasses() const {
+    std::vector<std::string> unused;
+    const auto collect = [&](const auto& list) {
+        for (const auto& entry : list.Entries()) {
+            if (!_usedClasses.contains(&entry)) unused.emplace_back(entry.name);
+        }
+    };
+    collect(_classes.cards);
+    collect(_classes.abilities);
+    collect(_classes.effects);
+    collect(_classes.adjustments);
+    return unused;
+}
+
+}  // namespace tarnwick

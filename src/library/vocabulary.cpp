@@ -1,0 +1,53 @@
+#include "library/vocabulary.h"
+
+namespace tarnwick {
+namespace {
+constexpr int kBoardLimit = 7;
+}
+
+Targets BoardAndHero(const Player& side) {
+    Targets targets = AsTargets(side.cardsInPlay);
+    targets.push_back(&side.GetHero());
+    return targets;
+}
+
+bool IsHurt(const Character* character) {
+    return character->GetCurrentLife() < character->GetMaxLife();
+}
+
+std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures) {
+    return SortedBy(std::move(creatures), [](Creature* card) { return -card->GetCurrentLife(); });
+}
+
+std::vector<Creature*> ByAttackDescending(std::vector<Creature*> creatures) {
+    return SortedBy(std::move(creatures), [](Creature* card) { return -card->GetCurrentAttack(); });
+}
+
+int BoardRoom(const Player& side) {
+    return std::max(0, kBoardLimit - Count(side.cardsInPlay));
+}
+
+void SummonTokens(Player& side, Creature& creatureTemplate, int wanted) {
+    const int count = std::min(wanted, BoardRoom(side));
+    for (int i = 0; i < count; ++i) side.SummonCreature(CreateToken(side, creatureTemplate));
+}
+
+Card& CreateInHand(Player& side, Card& cardTemplate) {
+    Card& card = side.CreateCardFromTemplate(cardTemplate);
+    side.ReturnCardToHand(card);
+    return card;
+}
+
+void DrawCardsFor(Player& side, int count) {
+    for (int i = 0; i < count; ++i) side.DrawACard();
+}
+
+void ChangeStoredCost(Card& card, int change) {
+    card.SetModifiedManaCost(std::max(0, card.GetUnmodifiedManaCost() + change));
+}
+
+void GainResources(Player& side, int amount) {
+    side.SetResourcesThisTurn(side.GetResourcesThisTurn() + amount);
+}
+
+}  // namespace tarnwick

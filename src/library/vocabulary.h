@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/battle/game_control.h"
+#include "engine/battle/player.h"
+#include "engine/content/card_fields.h"
+#include "engine/content/rule_classes.h"
+
+// What the families of abilities and scripts have in common, beyond the words of `Ability` itself.
+// A family needs no other include.
+
+namespace tarnwick {
+
+template <class T>
+Targets AsTargets(const std::vector<T*>& cards) {
+    return {cards.begin(), cards.end()};
+}
+
+/// A side's creatures in board order, and then its hero.
+Targets BoardAndHero(const Player& side);
+
+bool IsHurt(const Character* character);
+
+// Orders of candidates. Equal creatures keep their board order.
+std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures);
+std::vector<Creature*> ByAttackDescending(std::vector<Creature*> creatures);
+
+/// How many more creatures fit on a board, for the abilities that respect its limit of seven.
+int BoardRoom(const Player& side);
+
+/// A new copy of a template that goes nowhere when it leaves play.
+template <class T>
+T& CreateToken(Player& side, T& cardTemplate) {
+    T& token = side.CreateCardFromTemplate(cardTemplate);
+    token.collectible = false;
+    return token;
+}
+
+/// Summons tokens, as many of `wanted` as the board has room for.
+void SummonTokens(Player& side, Creature& creatureTemplate, int wanted);
+
+/// Puts a new copy of a collectible template into a hand.
+Card& CreateInHand(Player& side, Card& cardTemplate);
+
+void DrawCardsFor(Player& side, int count);
+
+/// Changes a card's stored cost by `change`, but not to below 0.
+void ChangeStoredCost(Card& card, int change);
+
+/// Changes the resources that a side has left this turn. They may pass the turn's maximum.
+void GainResources(Player& side, int amount);
+
+}  // namespace tarnwick
