@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "platform/time/time_controller.h"
+#include "scripts/scripts.h"
 
 namespace tarnwick {
 namespace {
@@ -26,6 +28,7 @@ Game::Game(GameSettings settings, Browser& browser, Log& log)
       _localisation(_content),
       _pictures(AssetFolder()),
       _componentTypes(AllComponentTypes()),
+      _ruleClasses(AllRuleClasses()),
       _scene(log, _settings.seed),
       _pointer(_scene),
       _contentFiles(YamlFilesIn(_settings.contentFolder)) {
@@ -84,14 +87,20 @@ void Game::BuildScene(const std::string& name) {
     if (!_screens) _screens.emplace(_content.FilesIn("screens"), _componentTypes);
     ClearScene();
     _sceneName = name;
-
-    // Screens and the other content may name each other, so all is entered before any is read.
-    _screens->AddTemplates(_scene, _catalog);
-    _catalog.FinishLoading();
+    LoadTemplates();
     _screens->BuildScene(name, _scene, _catalog);
 
     if (_settings.switches.testMode) _scene.Root().AddComponent<TimeController>();
     _scene.StartPending();
+}
+
+// Screens and the other content may name each other, so all is entered before any is read.
+void Game::LoadTemplates() {
+    RulesLoader rules(_scene, _catalog, _ruleClasses);
+    rules.AddAll(_content);
+    _screens->AddTemplates(_scene, _catalog);
+    _catalog.FinishLoading();
+    _unusedClasses = rules.UnusedClasses();
 }
 
 void Game::ReadSomeContent() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/folders.h"
+#include "engine/content/rule_classes.h"
 #include "platform/base/developer_switches.h"
 #include "platform/content/content_files.h"
 #include "platform/graphics/pictures.h"
@@ -37,6 +38,8 @@ public:
 
     Scene& GetScene() { return _scene; }
     const Screens& GetScreens() const { return _screens.value(); }
+    /// The classes of cards, abilities and adjustments that no content is made of.
+    const std::vector<std::string>& UnusedClasses() const { return _unusedClasses; }
     bool IsStartingUp() const { return _sceneName.empty(); }
     bool HasQuit() const { return _hasQuit; }
 
@@ -53,6 +56,7 @@ private:
     void ClearScene();
     void BuildStartUpScene();
     void BuildScene(const std::string& name);
+    void LoadTemplates();
     void ReadSomeContent();
 
     GameSettings _settings;
@@ -63,6 +67,7 @@ private:
     Pictures _pictures;
     Theme _theme;
     ComponentTypes _componentTypes;
+    RuleClasses _ruleClasses;
     std::optional<Screens> _screens;
     Catalog _catalog;
     Keyboard _keyboard;
@@ -72,6 +77,7 @@ private:
 
     std::vector<std::filesystem::path> _contentFiles;
     int _filesRead = 0;
+    std::vector<std::string> _unusedClasses;
     std::string _sceneName;
     std::optional<std::string> _nextScene;
     bool _hasQuit = false;

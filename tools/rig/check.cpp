@@ -1,7 +1,19 @@
+#include "engine/cards/hero.h"
 #include "rig/commands.h"
 #include "rig/driver.h"
 
 namespace tarnwick {
+namespace {
+
+// A hero without a picture shows the player's portrait.
+void AskForPictures(const std::vector<Card*>& cards, Pictures& pictures) {
+    for (const Card* card : cards) {
+        if (card->sprite.empty() && Is<Hero>(card)) continue;
+        pictures.Get(card->sprite.empty() ? "cards/" + card->uniqueID : card->sprite);
+    }
+}
+
+}  // namespace
 
 Report RunCheck(Arguments& arguments, Log& log) {
     GameSettings settings;
@@ -11,9 +23,13 @@ Report RunCheck(Arguments& arguments, Log& log) {
     Driver driver(log, settings);
     driver.StartUp();
 
+    const std::vector<Card*> cards = driver.Service<Catalog>().All<Card>();
+    AskForPictures(cards, driver.Service<Pictures>());
     const std::vector<std::string> missingPictures = driver.Service<Pictures>().Missing();
     return Report()
         .Add("errors", log.ErrorCount())
+        .Add("cards", Count(cards))
+        .Add("unusedClasses", driver.game.UnusedClasses())
         .Add("missingPictures", missingPictures)
         .FailIf(!missingPictures.empty());
 }

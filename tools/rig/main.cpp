@@ -14,6 +14,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"check", "[--content DIR]", "loads and validates all content", RunCheck},
+    {"scenario", "FILE...", "runs battle scenarios", RunScenarios},
+    {"battles", "--count N --seed S", "fights random battles, with the rules alone", RunBattles},
     {"tour", "DIR [--size WxH] [--language N] [--only STOP]", "takes a picture of every screen",
      RunTour},
 };
