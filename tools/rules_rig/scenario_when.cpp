@@ -56,9 +56,9 @@ private:
     bool Make(Player& side, const Move& move) {
         bool force = false;
         _fields("force", force);
-        const bool allowed =
-            _gc.AcceptsMoves() && side.isCurrentPlayer() && Contains(LegalMoves(side), move);
-        if (!allowed && !force) _object.Fail("the rules do not allow this move now");
+        const bool allowed = force || (_gc.AcceptsMoves() && side.isCurrentPlayer() &&
+                                       Contains(LegalMoves(side), move));
+        if (!allowed) _object.Fail("the rules do not allow this move now");
         move.Make(side);
         return true;
     }

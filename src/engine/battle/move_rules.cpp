@@ -26,7 +26,7 @@ bool CanAim(const Card& card) {
     if (const auto* character = As<Character>(&card); character && character->CanAttackThisTurn()) {
         return true;
     }
-    if (IsCastOrUsed(card) && card.MainAbility().requiresTarget && card.CanBeCastThisTurn()) {
+    if (IsCastOrUsed(card) && card.CanBeCastThisTurn() && card.MainAbility().requiresTarget) {
         return true;
     }
     return IsParkedToBeAimed(card) &&
