@@ -10,14 +10,15 @@ import { bothSides } from './settings/layers.js';
 import { bolt } from './settings/weather.js';
 import { MIDDLE, SIDE } from './stage.js';
 
+// Signs of our own invention, from no real alphabet.
 const RUNES = [
-  'M-2 5V-5L3-2L-2 1L3 5',
-  'M0 5V-5M-4-4L0 0L4-4',
-  'M-3 5V-5L3 0V5M3-5V0',
-  'M0-5L4 0L0 5L-4 0Z',
-  'M-2 5V-5M-2-2L3-5M-2 2L3-1',
-  'M0 5V-5L4-1M0-5L-4-1',
-  'M2-5L-3-1L3 1L-2 5',
+  'M-3 4Q-3-5 3-4M-3 0H2',
+  'M-3-4Q0 1 3-4M0-1V5M-2 5H2',
+  'M3-4A4.5 4.5 0 1 0 3 4M1 0H2',
+  'M0-5L4 0L0 5L-4 0ZM0-0.5V0.5',
+  'M-3-4H3Q-4 0 2 5',
+  'M-4 3Q0-8 4 3M0 3V5',
+  'M-3-5V2Q0 7 3 2V-1H0',
 ];
 const FLAME =
   'M0 0C-40 0-38-34-24-52C-22-42-16-40-14-42C-20-66-6-84 6-100' +
