@@ -42,6 +42,20 @@ void DrawCardsFor(Player& side, int count) {
     for (int i = 0; i < count; ++i) side.DrawACard();
 }
 
+Card* TopOfDeck(const Player& side) {
+    return side.cardsInDeck.empty() ? nullptr : side.cardsInDeck.front();
+}
+
+void ShuffleIntoDeck(Player& side, Card& card, Random& chance) {
+    side.PutCardIntoDeck(card, chance.Range(0, Count(side.cardsInDeck)));
+}
+
+bool CanEnterPlay(const Card& card) {
+    const Player& side = *card.controllingPlayer;
+    if (Contains(side.cardsRemovedFromGame, &card)) return false;
+    return side.delayedCard == &card || !side.HasInPlay(card);
+}
+
 void ChangeStoredCost(Card& card, int change) {
     card.SetModifiedManaCost(std::max(0, card.GetUnmodifiedManaCost() + change));
 }

@@ -45,6 +45,15 @@ Card& CreateInHand(Player& side, Card& cardTemplate);
 
 void DrawCardsFor(Player& side, int count);
 
+/// Null when the deck is empty.
+Card* TopOfDeck(const Player& side);
+
+/// Puts a card that is not in the hand into a deck at random, but never below the last card.
+void ShuffleIntoDeck(Player& side, Card& card, Random& chance);
+
+/// Whether a card may play itself: it has not left the game, and is not in play unless parked.
+bool CanEnterPlay(const Card& card);
+
 /// Changes a card's stored cost by `change`, but not to below 0.
 void ChangeStoredCost(Card& card, int change);
 

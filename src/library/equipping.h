@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+struct RuleClasses;
+
+void AddEquippingClasses(RuleClasses& classes);
+
+}  // namespace tarnwick
