@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/main_scene.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "platform/time/time_controller.h"
@@ -16,6 +17,7 @@ constexpr int kReadingFrames = 12;
 ComponentTypes AllComponentTypes() {
     ComponentTypes types;
     AddPlatformComponents(types);
+    AddServiceComponents(types);
     AddMetaComponents(types);
     return types;
 }
@@ -35,6 +37,7 @@ Game::Game(GameSettings settings, Browser& browser, Log& log)
     if (_settings.dataFolder) {
         _lock = std::make_unique<DataFolderLock>(*_settings.dataFolder, log);
         _preferences = std::make_unique<Preferences>(*_settings.dataFolder, log);
+        _analytics = LocalAnalytics(*_settings.dataFolder);
     } else {
         _preferences = std::make_unique<Preferences>();
     }
@@ -50,6 +53,7 @@ void Game::ProvideServices(Browser& browser) {
     _scene.Provide<SceneLoader>(*this);
     _scene.Provide(_settings.switches);
     _scene.Provide(*_preferences);
+    _scene.Provide(_analytics);
     _scene.Provide(browser);
     _scene.Provide(_content);
     _scene.Provide(_catalog);

@@ -6,6 +6,7 @@
 
 #include "app/folders.h"
 #include "engine/content/rule_classes.h"
+#include "meta/analytics/analytics_back_end.h"
 #include "platform/base/developer_switches.h"
 #include "platform/content/content_files.h"
 #include "platform/graphics/pictures.h"
@@ -62,6 +63,7 @@ private:
     GameSettings _settings;
     std::unique_ptr<DataFolderLock> _lock;
     std::unique_ptr<Preferences> _preferences;
+    AnalyticsBackEnds _analytics;
     ContentFiles _content;
     Localisation _localisation;
     Pictures _pictures;

@@ -1,0 +1,48 @@
+#include "engine/battle/battle_definition.h"
+#include "engine/battle/game_control.h"
+#include "engine/cards/hero.h"
+#include "meta/hub/menu_system.h"
+#include "platform/scene/game_object.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kIntroSeconds = 3.5F;
+constexpr float kPauseBeforeStart = 0.1F;
+
+}  // namespace
+
+void MenuSystem::StartCardGame(BattleDefinition& battle) {
+    if (_battleUnderWay) return;
+    battle.playerName1 = Required(battle.deck1).hero->GetCardName();
+    battle.playerName2 = Required(battle.deck2).hero->GetCardName();
+    SetBattleUnderWay(true);
+    After(kIntroSeconds, [this, battle = Handle(&battle)] {
+        SetUpBattle(battle->MakeSetupEvent(/*balancingPercentage=*/0));
+    });
+}
+
+void MenuSystem::SetBattleUnderWay(bool underWay) {
+    _battleUnderWay = underWay;
+    Object().ignoresPointer = underWay;
+}
+
+void MenuSystem::SetUpBattle(const SetupGameEvent& setup) {
+    HideMenuSystem();
+    GetScene().log.Guard([&] { Publish(setup); });
+    if (GC().GetGameState() == GameState::Setup) {
+        After(kPauseBeforeStart, [this] { Publish(GameStartedEvent{}); });
+    } else {
+        // No battle was fought, so there is no result: the menus are as the player left them.
+        SetBattleUnderWay(false);
+        ShowMenuSystem();
+    }
+}
+
+void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& /*result*/) {
+    SetBattleUnderWay(false);
+    ShowMenuSystem();
+    HideAllMenus();
+}
+
+}  // namespace tarnwick
