@@ -28,11 +28,7 @@ class HealHeroAndSummons : public Heal {
 
 /// Heals your hero and then your creatures.
 class DivineLife : public Heal {
-    Targets CalculateTargets(Character*) override {
-        Targets targets = AsTargets(OwnBoard());
-        targets.insert(targets.begin(), &OwnHero());
-        return targets;
-    }
+    Targets CalculateTargets(Character*) override { return HeroAndBoard(OwnPlayer()); }
 };
 
 /// Heals its own card at the end of your turn.

@@ -11,6 +11,27 @@ Targets BoardAndHero(const Player& side) {
     return targets;
 }
 
+Targets HeroAndBoard(const Player& side) {
+    Targets targets = AsTargets(side.cardsInPlay);
+    targets.insert(targets.begin(), &side.GetHero());
+    return targets;
+}
+
+std::vector<Creature*> BothBoards(const Player& first) {
+    std::vector<Creature*> creatures = first.cardsInPlay;
+    const std::vector<Creature*>& others = first.GetOpponent().cardsInPlay;
+    creatures.insert(creatures.end(), others.begin(), others.end());
+    return creatures;
+}
+
+Creature* CreatureAt(const Player& side, int place) {
+    return place >= 0 && place < Count(side.cardsInPlay) ? side.cardsInPlay[place] : nullptr;
+}
+
+bool IsOnBoard(const Card& card, const Player& side) {
+    return Contains(side.cardsInPlay, &card);
+}
+
 bool IsHurt(const Character* character) {
     return character->GetCurrentLife() < character->GetMaxLife();
 }
@@ -58,6 +79,16 @@ bool CanEnterPlay(const Card& card) {
 
 void ChangeStoredCost(Card& card, int change) {
     card.SetModifiedManaCost(std::max(0, card.GetUnmodifiedManaCost() + change));
+}
+
+void LowerLife(Card* card, int amount) {
+    if (Character* character = AsCharacterInPlay(card)) {
+        character->SetCurrentLife(character->GetCurrentLife() - amount);
+    }
+}
+
+void WearWeapon(const Player& side) {
+    if (side.currentWeapon) side.currentWeapon->ReduceDuration(/*isCountering=*/false);
 }
 
 void GainResources(Player& side, int amount) {

@@ -6,6 +6,7 @@
 #include "engine/battle/player.h"
 #include "engine/content/card_fields.h"
 #include "engine/content/rule_classes.h"
+#include "engine/core/screen_services.h"
 
 // What the families of abilities and scripts have in common, beyond the words of `Ability` itself.
 // A family needs no other include.
@@ -19,6 +20,12 @@ Targets AsTargets(const std::vector<T*>& cards) {
 
 /// A side's creatures in board order, and then its hero.
 Targets BoardAndHero(const Player& side);
+Targets HeroAndBoard(const Player& side);
+/// The creatures of `first`, and then those of its opponent.
+std::vector<Creature*> BothBoards(const Player& first);
+/// Null when the board has no such place.
+Creature* CreatureAt(const Player& side, int place);
+bool IsOnBoard(const Card& card, const Player& side);
 
 bool IsHurt(const Character* character);
 
@@ -35,6 +42,13 @@ T& CreateToken(Player& side, T& cardTemplate) {
     T& token = side.CreateCardFromTemplate(cardTemplate);
     token.collectible = false;
     return token;
+}
+
+/// The Gauntlet's templates of one level that are a `T`, in pool order.
+template <class T = Card>
+std::vector<T*> GauntletCards(const MenuServices& menus, int level) {
+    return Filtered(AllOf<T>(menus.GetGauntletCardPool()),
+                    [level](const Card* card) { return card->rogueLikeCardLevel == level; });
 }
 
 /// Summons tokens, as many of `wanted` as the board has room for.
@@ -56,6 +70,12 @@ bool CanEnterPlay(const Card& card);
 
 /// Changes a card's stored cost by `change`, but not to below 0.
 void ChangeStoredCost(Card& card, int change);
+
+/// Lowers the life of a character in play, with no event that abilities could answer.
+void LowerLife(Card* card, int amount);
+
+/// Spends one use of a side's weapon, if it has one.
+void WearWeapon(const Player& side);
 
 /// Changes the resources that a side has left this turn. They may pass the turn's maximum.
 void GainResources(Player& side, int amount);
