@@ -36,6 +36,21 @@ bool IsHurt(const Character* character) {
     return character->GetCurrentLife() < character->GetMaxLife();
 }
 
+bool HasLifeFraction(const Character& character, float fraction) {
+    return static_cast<float>(character.GetCurrentLife()) >=
+           fraction * static_cast<float>(character.GetMaxLife());
+}
+
+bool FightsInMelee(const Card* card) {
+    if (!Is<Hero>(card)) return Is<Creature>(card);
+    const Weapon* weapon = card->controllingPlayer->currentWeapon.Get();
+    return weapon && !weapon->isRanged;
+}
+
+Card& SourceOf(const CardEffect& effect) {
+    return effect.originatingCard ? *effect.originatingCard : effect.ThisCard();
+}
+
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures) {
     return SortedBy(std::move(creatures), [](Creature* card) { return -card->GetCurrentLife(); });
 }

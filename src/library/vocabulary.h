@@ -28,6 +28,13 @@ Creature* CreatureAt(const Player& side, int place);
 bool IsOnBoard(const Card& card, const Player& side);
 
 bool IsHurt(const Character* character);
+/// Whether the character has at least that fraction of its maximum life.
+bool HasLifeFraction(const Character& character, float fraction);
+/// Whether the card is a creature, or a hero with a melee weapon.
+bool FightsInMelee(const Card* card);
+
+/// The card that applied a status effect or, if none did, its bearer.
+Card& SourceOf(const CardEffect& effect);
 
 // Orders of candidates. Equal creatures keep their board order.
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures);

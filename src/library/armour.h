@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+struct RuleClasses;
+
+void AddArmourClasses(RuleClasses& classes);
+
+}  // namespace tarnwick
