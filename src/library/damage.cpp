@@ -13,12 +13,21 @@ void Damage::AbilityFunction(const AbilityAffectedCardEvent& /*event*/, Card& ta
 }
 
 Character* Damage::AIFindTarget() const {
-    Character* hero = IfTargetable(EnemyHero());
-    if (hero && aiHintPrioritiseHero) return hero;
-    for (Creature* creature : ByLifeDescending(EnemyBoard())) {
-        if (creature->GetCurrentLife() <= damageAmount && CanTargetCard(*creature)) return creature;
-    }
-    return hero;
+    if (aiHintPrioritiseHero && CanTargetCard(EnemyHero())) return &EnemyHero();
+    return BiggestKillOrHero(*this, damageAmount);
+}
+
+Character* BiggestKill(const Ability& ability, int amount) {
+    const Player& enemy = ability.ThisCard().controllingPlayer->GetOpponent();
+    return FirstWhere(ByLifeDescending(enemy.cardsInPlay), [&](const Creature* creature) {
+        return creature->GetCurrentLife() <= amount && ability.CanTargetCard(*creature);
+    });
+}
+
+Character* BiggestKillOrHero(const Ability& ability, int amount) {
+    if (Character* creature = BiggestKill(ability, amount)) return creature;
+    Hero& hero = ability.ThisCard().controllingPlayer->GetOpponent().GetHero();
+    return ability.CanTargetCard(hero) ? &hero : nullptr;
 }
 
 void AddDamageClasses(RuleClasses& classes) {

@@ -23,6 +23,11 @@ protected:
     void Hit(Card* target, int amount) { Hit(target, amount, damageType); }
 };
 
+/// The toughest enemy creature that `ability` can target and `amount` damage would kill, or null.
+Character* BiggestKill(const Ability& ability, int amount);
+/// That creature or else, if the ability can target it, the enemy hero.
+Character* BiggestKillOrHero(const Ability& ability, int amount);
+
 void AddDamageClasses(RuleClasses& classes);
 
 }  // namespace tarnwick

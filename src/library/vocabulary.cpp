@@ -51,6 +51,33 @@ Card& SourceOf(const CardEffect& effect) {
     return effect.originatingCard ? *effect.originatingCard : effect.ThisCard();
 }
 
+Creature* AsCreatureInPlay(Card* card) {
+    return As<Creature>(AsCharacterInPlay(card));
+}
+
+bool IsCopyOf(const Card* card, const Card* cardTemplate) {
+    return card && card->originalTemplate == cardTemplate;
+}
+
+std::vector<Sigil*> InscribedCopies(const Player& side, const Card* sigilTemplate) {
+    return Filtered(side.sigilsInPlay,
+                    [=](const Sigil* sigil) { return IsCopyOf(sigil, sigilTemplate); });
+}
+
+void GrantAttacks(Card* card, int attacks) {
+    Character* character = AsCharacterInPlay(card);
+    if (!character) return;
+    character->SetAttacksRemainingThisTurn(character->GetAttacksRemainingThisTurn() + attacks);
+}
+
+void AddWeaponAttack(Weapon* weapon, int amount) {
+    if (weapon) weapon->SetCurrentAttack(weapon->GetCurrentAttack() + amount);
+}
+
+void AddDurability(Weapon* weapon, int amount) {
+    if (weapon) weapon->SetCurrentDurability(weapon->GetCurrentDurability() + amount);
+}
+
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures) {
     return SortedBy(std::move(creatures), [](Creature* card) { return -card->GetCurrentLife(); });
 }

@@ -36,6 +36,20 @@ bool FightsInMelee(const Card* card);
 /// The card that applied a status effect or, if none did, its bearer.
 Card& SourceOf(const CardEffect& effect);
 
+/// The card as a creature, if it is one and is on a board; else null.
+Creature* AsCreatureInPlay(Card* card);
+
+/// Whether the card was made from that template; false for null.
+bool IsCopyOf(const Card* card, const Card* cardTemplate);
+/// A side's inscribed sigils that were made from one template, oldest first.
+std::vector<Sigil*> InscribedCopies(const Player& side, const Card* sigilTemplate);
+
+/// Gives a character in play more attacks this turn.
+void GrantAttacks(Card* card, int attacks);
+// These two do nothing without a weapon.
+void AddWeaponAttack(Weapon* weapon, int amount);
+void AddDurability(Weapon* weapon, int amount);
+
 // Orders of candidates. Equal creatures keep their board order.
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures);
 std::vector<Creature*> ByAttackDescending(std::vector<Creature*> creatures);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "library/vocabulary.h"
+
+namespace tarnwick {
+
+void AddAreaDamageClasses(RuleClasses& classes);
+
+}  // namespace tarnwick
