@@ -119,6 +119,8 @@ public:
 
     /// Plays a card at once, from wherever it is and without asking whether it may be played.
     void CastCard(Card& card, Character* target, bool pay);
+    /// Parks a card from the hand or from no zone, and pays for it. The slot must be empty.
+    void PutCardIntoDelayZone(Card& card);
     /// Declares an attack or a targeted play. `noPostProcess` is for abilities, which already run
     /// inside the trigger queue.
     void CardTargetACard(Card& source, Card& target, bool noPostProcess = false);
@@ -134,7 +136,6 @@ private:
 
     void OnCardCast(const CardCastEvent& request);
     void OnCardPutIntoDelayZone(const PlayerPutCardIntoDelayZoneEvent& request);
-    void PutCardIntoDelayZone(Card& card);
     void Pay(const Card& card);
     Character* AimOf(const Ability& ability, Character* chosenTarget) const;
     void CastCastable(Castable& castable, Character* target, bool fromDelayZone);

@@ -1,0 +1,170 @@
+#include "scripts/creature_arrivals.h"
+
+#include "library/applying_effects.h"
+#include "scripts/creature_script.h"
+
+// These scripts leave it to their card's trigger type when they act: as a rule, on its arrival.
+
+namespace tarnwick {
+namespace {
+
+/// Your hero gains armour.
+class LastDefender1 : public Ability {
+    void Describe(Fields& fields) override {
+        Ability::Describe(fields);
+        fields("armorToAdd", armorToAdd);
+    }
+
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        GainArmor(armorToAdd);
+    }
+
+    int armorToAdd = 0;
+};
+
+/// Your hero loses armour.
+class LastDefender2 : public Ability {
+    void Describe(Fields& fields) override {
+        Ability::Describe(fields);
+        fields("armorToRemove", armorToRemove);
+    }
+
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        OwnHero().RemoveArmor(&ThisCard(), armorToRemove);
+    }
+
+    int armorToRemove = 0;
+};
+
+/// If you hold a shield, your hero gains its durability as armour.
+class BarrierWarden1 : public Ability {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        const Weapon* weapon = OwnWeapon();
+        if (!weapon || weapon->weaponType != WeaponType::Shield) return;
+        // A shield that never breaks counts its uses on below 0.
+        GainArmor(std::max(0, weapon->GetCurrentDurability()));
+    }
+};
+
+/// Deals Fire damage to every enemy creature.
+class Master1 : public Ability {
+    void Describe(Fields& fields) override {
+        Ability::Describe(fields);
+        fields("fireDamage", fireDamage);
+    }
+
+    Targets CalculateTargets(Character*) override { return AsTargets(EnemyBoard()); }
+
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
+        Hit(&target, fireDamage, DamageType::Fire);
+    }
+
+    int fireDamage = 0;
+};
+
+/// Puts a status effect on the enemy hero.
+class Master2 : public ApplyCardEffect {
+    Targets CalculateTargets(Character*) override { return {&EnemyHero()}; }
+};
+
+/// Destroys the enemy's weapon.
+class MasterSwordsman1 : public Ability {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        if (Weapon* weapon = Opponent().currentWeapon.Get()) Opponent().DestroyCard(*weapon);
+    }
+};
+
+/// Shuffles the oldest weapons of your discard pile back into your deck.
+class EliteSwordsman2 : public Ability {
+    void Describe(Fields& fields) override {
+        Ability::Describe(fields);
+        fields("weaponsToReshuffle", weaponsToReshuffle);
+    }
+
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        for (int i = 0; i < weaponsToReshuffle; ++i) {
+            Card* weapon = FirstWhere(OwnPlayer().cardsInDiscardPile, Is<Weapon, Card>);
+            if (weapon) ShuffleIntoDeck(OwnPlayer(), *weapon, Chance());
+        }
+    }
+
+    int weaponsToReshuffle = 0;
+};
+
+/// Hands you a random weapon of the Gauntlet's second level.
+class SturdyRecruit2 : public Ability {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        const auto weapons = Filtered(Menus().GetGauntletCardPool(), [](const Card* card) {
+            return card->rogueLikeCardLevel == 2 && Is<Weapon>(card);
+        });
+        if (Card* weapon = Chance().Pick(weapons)) CreateInHand(OwnPlayer(), *weapon);
+    }
+};
+
+/// Gains the attack and the life of another Ninja of yours, picked at random.
+class MohoKage1 : public CreatureScript {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        const Creature* model = Chance().Pick(Filtered(OwnBoard(), [this](const Creature* ally) {
+            return ally->hasTag(CardTag::Ninja) && !IsThisCard(ally);
+        }));
+        if (!model || !IsInPlay()) return;
+        ThisCreature().AddAttack(model->GetCurrentAttack());
+        GainLife(model->GetCurrentLife());
+    }
+};
+
+/// Its life becomes your hero's, whether that is more or less.
+class DuplicateImage1 : public CreatureScript {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        const int life = OwnHero().GetCurrentLife();
+        if (life < 1 || !IsInPlay()) return;
+        ThisCreature().SetMaxLife(life);
+        RestoreLife(&ThisCard(), life);
+    }
+};
+
+/// Gets an attack, if it has none left and your hero's life is low.
+class StrongBrute1 : public CreatureScript {
+    void Describe(Fields& fields) override {
+        CreatureScript::Describe(fields);
+        fields("percentageLifeThreshold", percentageLifeThreshold);
+    }
+
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+        if (!IsInPlay() || ThisCreature().GetAttacksRemainingThisTurn() != 0) return;
+        const Hero& hero = WatchedHero();
+        if (hero.GetCurrentLife() * 100 <= percentageLifeThreshold * hero.GetMaxLife()) {
+            ThisCreature().SetAttacksRemainingThisTurn(1);
+        }
+    }
+
+    virtual const Hero& WatchedHero() const { return OwnHero(); }
+
+    int percentageLifeThreshold = 0;
+};
+
+/// Gets an attack, if it has none left and the enemy hero's life is low.
+class ToughBrute1 : public StrongBrute1 {
+    const Hero& WatchedHero() const override { return EnemyHero(); }
+};
+
+}  // namespace
+
+void AddCreatureArrivalClasses(RuleClasses& classes) {
+    auto& abilities = classes.abilities;
+    abilities.Add<LastDefender1>("LastDefender1");
+    abilities.Add<LastDefender2>("LastDefender2");
+    abilities.Add<BarrierWarden1>("BarrierWarden1");
+    abilities.Add<Master1>("Master1");
+    abilities.Add<Master2>("Master2");
+    abilities.Add<MasterSwordsman1>("MasterSwordsman1");
+    abilities.Add<EliteSwordsman2>("EliteSwordsman2");
+    abilities.Add<SturdyRecruit2>("SturdyRecruit2");
+    abilities.Add<DuplicateImage1>("DuplicateImage1").On(CardType::Creature);
+    // On an attack or at every turn, these three would feed themselves for ever.
+    abilities.Add<MohoKage1>("MohoKage1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
+    abilities.Add<StrongBrute1>("StrongBrute1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
+    abilities.Add<ToughBrute1>("ToughBrute1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+struct RuleClasses;
+
+void AddCreatureTurnClasses(RuleClasses& classes);
+
+}  // namespace tarnwick

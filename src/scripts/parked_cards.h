@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+struct RuleClasses;
+
+void AddParkedCardClasses(RuleClasses& classes);
+
+}  // namespace tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+struct RuleClasses;
+
+void AddSymbolSpiritClasses(RuleClasses& classes);
+
+}  // namespace tarnwick
