@@ -15,9 +15,7 @@ class LastDefender1 : public Ability {
         fields("armorToAdd", armorToAdd);
     }
 
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        GainArmor(armorToAdd);
-    }
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override { GainArmor(armorToAdd); }
 
     int armorToAdd = 0;
 };
@@ -162,9 +160,15 @@ void AddCreatureArrivalClasses(RuleClasses& classes) {
     abilities.Add<SturdyRecruit2>("SturdyRecruit2");
     abilities.Add<DuplicateImage1>("DuplicateImage1").On(CardType::Creature);
     // On an attack or at every turn, these three would feed themselves for ever.
-    abilities.Add<MohoKage1>("MohoKage1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<StrongBrute1>("StrongBrute1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<ToughBrute1>("ToughBrute1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
+    abilities.Add<MohoKage1>("MohoKage1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<StrongBrute1>("StrongBrute1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<ToughBrute1>("ToughBrute1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
 }
 
 }  // namespace tarnwick

@@ -213,9 +213,7 @@ class SwornProtector1 : public Ability {
         if (IsOwn(hit.defenderCard) && IsInPlay()) Queue();
     }
 
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        GainArmor(armorToAdd);
-    }
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override { GainArmor(armorToAdd); }
 
     int armorToAdd = 0;
 };
@@ -244,20 +242,48 @@ class AlliedGuardian1 : public Ability {
 
 void AddCreatureReactionClasses(RuleClasses& classes) {
     auto& abilities = classes.abilities;
-    abilities.Add<Izanagi1>("Izanagi1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<DokuNoKage1>("DokuNoKage1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<BlackKnight1>("BlackKnight1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<FierySoul1>("FierySoul1").FiredBy(TriggerType::BeforeCharacterAttacks).On(CardType::Creature);
-    abilities.Add<NorthernGuard1>("NorthernGuard1").FiredBy(TriggerType::BeforeCharacterAttacks).On(CardType::Creature);
-    abilities.Add<NorthernWarrior1>("NorthernWarrior1").FiredBy(TriggerType::BeforeCharacterAttacks).On(CardType::Creature);
-    abilities.Add<Bandit1>("Bandit1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<Cutpurse1>("Cutpurse1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<GraveRobber1>("GraveRobber1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<RustBeetle1>("RustBeetle1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<StrongBrute2>("StrongBrute2").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<NorthernElite1>("NorthernElite1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<SwornProtector1>("SwornProtector1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
-    abilities.Add<AlliedGuardian1>("AlliedGuardian1").FiredBy(TriggerType::CharacterDamagedEvent).On(CardType::Creature);
+    abilities.Add<Izanagi1>("Izanagi1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<DokuNoKage1>("DokuNoKage1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<BlackKnight1>("BlackKnight1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<FierySoul1>("FierySoul1")
+        .FiredBy(TriggerType::BeforeCharacterAttacks)
+        .On(CardType::Creature);
+    abilities.Add<NorthernGuard1>("NorthernGuard1")
+        .FiredBy(TriggerType::BeforeCharacterAttacks)
+        .On(CardType::Creature);
+    abilities.Add<NorthernWarrior1>("NorthernWarrior1")
+        .FiredBy(TriggerType::BeforeCharacterAttacks)
+        .On(CardType::Creature);
+    abilities.Add<Bandit1>("Bandit1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<Cutpurse1>("Cutpurse1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<GraveRobber1>("GraveRobber1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<RustBeetle1>("RustBeetle1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<StrongBrute2>("StrongBrute2")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<NorthernElite1>("NorthernElite1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<SwornProtector1>("SwornProtector1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
+    abilities.Add<AlliedGuardian1>("AlliedGuardian1")
+        .FiredBy(TriggerType::CharacterDamagedEvent)
+        .On(CardType::Creature);
 }
 
 }  // namespace tarnwick

@@ -60,7 +60,9 @@ class StoneGolem1 : public TurnEndCreatureScript {
 
 /// At the end of your turn, deals 2 Piercing damage to a random enemy creature.
 class DeakinRogue1 : public TurnEndCreatureScript {
-    Targets CalculateTargets(Character*) override { return {Chance().Pick(Opponent().cardsInPlay)}; }
+    Targets CalculateTargets(Character*) override {
+        return {Chance().Pick(Opponent().cardsInPlay)};
+    }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
         Hit(&target, 2, DamageType::Piercing);
@@ -137,10 +139,18 @@ class VengenceGuardian1 : public CreatureScript {
 
 void AddCreatureTurnClasses(RuleClasses& classes) {
     auto& abilities = classes.abilities;
-    abilities.Add<SoniaMage1>("SoniaMage1").FiredBy(TriggerType::TurnStartedEvent).On(CardType::Creature);
-    abilities.Add<KeenRecruit1>("KeenRecruit1").FiredBy(TriggerType::TurnEndedEvent).On(CardType::Creature);
-    abilities.Add<StoneGolem1>("StoneGolem1").FiredBy(TriggerType::TurnEndedEvent).On(CardType::Creature);
-    abilities.Add<DeakinRogue1>("DeakinRogue1").FiredBy(TriggerType::TurnEndedEvent).On(CardType::Creature);
+    abilities.Add<SoniaMage1>("SoniaMage1")
+        .FiredBy(TriggerType::TurnStartedEvent)
+        .On(CardType::Creature);
+    abilities.Add<KeenRecruit1>("KeenRecruit1")
+        .FiredBy(TriggerType::TurnEndedEvent)
+        .On(CardType::Creature);
+    abilities.Add<StoneGolem1>("StoneGolem1")
+        .FiredBy(TriggerType::TurnEndedEvent)
+        .On(CardType::Creature);
+    abilities.Add<DeakinRogue1>("DeakinRogue1")
+        .FiredBy(TriggerType::TurnEndedEvent)
+        .On(CardType::Creature);
     abilities.Add<BraveRecruit1>("BraveRecruit1").SelfDriven().On(CardType::Creature);
     abilities.Add<SolemnKnight1>("SolemnKnight1").SelfDriven().On(CardType::Creature);
     abilities.Add<VengenceGuardian1>("VengenceGuardian1").SelfDriven().On(CardType::Creature);

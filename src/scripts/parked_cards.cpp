@@ -191,14 +191,20 @@ class Concentration1 : public Ability {
 
 void AddParkedCardClasses(RuleClasses& classes) {
     auto& abilities = classes.abilities;
-    abilities.Add<AmbushWarden1>("AmbushWarden1").FiredBy(TriggerType::CardDiscardedEvent).On(CardType::Creature);
+    abilities.Add<AmbushWarden1>("AmbushWarden1")
+        .FiredBy(TriggerType::CardDiscardedEvent)
+        .On(CardType::Creature);
     abilities.Add<ArmorReversal2>("ArmorReversal2").FiredBy(TriggerType::CharacterDamagedEvent);
     abilities.Add<MysticalShield1>("MysticalShield1").SelfDriven().On(CardType::Spell);
     abilities.Add<MysticalShield2>("MysticalShield2").FiredBy(TriggerType::CharacterDamagedEvent);
     abilities.Add<NobleLord1>("NobleLord1").FiredBy(TriggerType::TurnStartedEvent);
     abilities.Add<ReturningKnives1>("ReturningKnives1");
-    abilities.Add<ShieldMaiden1>("ShieldMaiden1").FiredBy(TriggerType::CreatureSummonedEvent).On(CardType::Creature);
-    abilities.Add<Concentration1>("Concentration1").FiredBy(TriggerType::TurnEndedEvent).On(CardType::Sigil);
+    abilities.Add<ShieldMaiden1>("ShieldMaiden1")
+        .FiredBy(TriggerType::CreatureSummonedEvent)
+        .On(CardType::Creature);
+    abilities.Add<Concentration1>("Concentration1")
+        .FiredBy(TriggerType::TurnEndedEvent)
+        .On(CardType::Sigil);
 }
 
 }  // namespace tarnwick

@@ -5,7 +5,12 @@
 #include "scripts/battle_adjustments.h"
 #include "scripts/bosses.h"
 #include "scripts/counter_sigils.h"
+#include "scripts/creature_arrivals.h"
+#include "scripts/creature_reactions.h"
+#include "scripts/creature_turns.h"
+#include "scripts/parked_cards.h"
 #include "scripts/reaction_sigils.h"
+#include "scripts/symbol_spirits.h"
 #include "scripts/turn_end_sigils.h"
 
 namespace tarnwick {
@@ -19,6 +24,11 @@ RuleClasses AllRuleClasses() {
     AddReactionSigilClasses(classes);
     AddBossClasses(classes);
     AddBattleAdjustmentClasses(classes);
+    AddCreatureArrivalClasses(classes);
+    AddCreatureReactionClasses(classes);
+    AddCreatureTurnClasses(classes);
+    AddParkedCardClasses(classes);
+    AddSymbolSpiritClasses(classes);
     return classes;
 }
 

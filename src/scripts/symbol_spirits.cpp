@@ -31,7 +31,8 @@ class AlliedSpirit1 : public SymbolSpirit {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        for (const Sigil* symbol : HolySymbols()) GainArmor(std::max(0, symbol->GetTurnsRemaining()));
+        for (const Sigil* symbol : HolySymbols())
+            GainArmor(std::max(0, symbol->GetTurnsRemaining()));
     }
 };
 
@@ -84,7 +85,9 @@ class SpiritGuardian1 : public SymbolSpirit {
 
 void AddSymbolSpiritClasses(RuleClasses& classes) {
     auto& abilities = classes.abilities;
-    abilities.Add<AlliedSpirit1>("AlliedSpirit1").FiredBy(TriggerType::TurnEndedEvent).On(CardType::Creature);
+    abilities.Add<AlliedSpirit1>("AlliedSpirit1")
+        .FiredBy(TriggerType::TurnEndedEvent)
+        .On(CardType::Creature);
     abilities.Add<MemorySpirit1>("MemorySpirit1").On(CardType::Creature);
     abilities.Add<ReincarnatedSpirit1>("ReincarnatedSpirit1").On(CardType::Creature);
     abilities.Add<SpiritGuardian1>("SpiritGuardian1").On(CardType::Creature);
