@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/main_scene.h"
+#include "campaign/components.h"
+#include "campaign/puzzles/puzzle.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "platform/time/time_controller.h"
@@ -19,6 +21,7 @@ ComponentTypes AllComponentTypes() {
     AddPlatformComponents(types);
     AddServiceComponents(types);
     AddMetaComponents(types);
+    AddCampaignComponents(types);
     return types;
 }
 
@@ -102,6 +105,7 @@ void Game::BuildScene(const std::string& name) {
 void Game::LoadTemplates() {
     RulesLoader rules(_scene, _catalog, _ruleClasses);
     rules.AddAll(_content);
+    AddPuzzles(rules, _content);
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();
     _unusedClasses = rules.UnusedClasses();

@@ -1,9 +1,13 @@
 #include "meta/components.h"
 
 #include "meta/analytics/analytics_control.h"
+#include "meta/dialogs/dialogs.h"
 #include "meta/hub/menu_system.h"
 #include "meta/hub/progress_system.h"
+#include "meta/options/options_menu.h"
+#include "meta/saving/save_notices.h"
 #include "meta/start/bootup.h"
+#include "meta/start/main_menu.h"
 #include "platform/screens/component_types.h"
 
 namespace tarnwick {
@@ -13,6 +17,12 @@ void AddMetaComponents(ComponentTypes& types) {
     types.Add<MenuSystem>("MenuSystem");
     types.Add<ProgressSystem>("ProgressSystem");
     types.Add<AnalyticsControl>("AnalyticsControl");
+    types.Add<WriteFailureNotice>("WriteFailureNotice");
+    types.Add<MainMenu>("MainMenu");
+    types.Add<OptionsMenu>("OptionsMenu");
+    types.Add<NotificationMenu>("NotificationMenu");
+    types.Add<ConfirmDialogueMenu>("ConfirmDialogueMenu");
+    types.Add<ChoiceDialogueMenu>("ChoiceDialogueMenu");
 }
 
 }  // namespace tarnwick

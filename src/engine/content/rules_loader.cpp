@@ -23,10 +23,16 @@ RulesLoader::RulesLoader(Scene& scene, Catalog& catalog, const RuleClasses& clas
         ReadEffect(effect, entry);
         return effect;
     });
+    _catalog.AllowInline<PreconDeck>([this](const Node& entry) -> Entity& {
+        PreconDeck& deck = _scene.Create<PreconDeck>();
+        ReadWithAdjustments(entry, deck);
+        return deck;
+    });
 }
 
 RulesLoader::~RulesLoader() {
     _catalog.AllowInline<CardEffect>(nullptr);
+    _catalog.AllowInline<PreconDeck>(nullptr);
 }
 
 void RulesLoader::AddAll(ContentFiles& files) {

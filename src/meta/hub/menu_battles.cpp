@@ -1,7 +1,9 @@
+#include "campaign/puzzles/puzzles_menu.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
 #include "meta/hub/menu_system.h"
+#include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
 
 namespace tarnwick {
@@ -17,6 +19,7 @@ void MenuSystem::StartCardGame(BattleDefinition& battle) {
     battle.playerName1 = Required(battle.deck1).hero->GetCardName();
     battle.playerName2 = Required(battle.deck2).hero->GetCardName();
     SetBattleUnderWay(true);
+    _optionsButton->SetActive(false);
     After(kIntroSeconds, [this, battle = Handle(&battle)] {
         SetUpBattle(battle->MakeSetupEvent(/*balancingPercentage=*/0));
     });
@@ -29,6 +32,7 @@ void MenuSystem::SetBattleUnderWay(bool underWay) {
 
 void MenuSystem::SetUpBattle(const SetupGameEvent& setup) {
     HideMenuSystem();
+    _optionsButton->SetActive(true);
     GetScene().log.Guard([&] { Publish(setup); });
     if (GC().GetGameState() == GameState::Setup) {
         After(kPauseBeforeStart, [this] { Publish(GameStartedEvent{}); });
@@ -39,10 +43,15 @@ void MenuSystem::SetUpBattle(const SetupGameEvent& setup) {
     }
 }
 
-void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& /*result*/) {
+void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& result) {
     SetBattleUnderWay(false);
-    ShowMenuSystem();
-    HideAllMenus();
+    ClearMenus();
+    switch (GC().gameMode) {
+        case GameMode::Puzzle:
+            if (result.p1win) puzzlesMenu->CompleteCurrentPuzzle();
+            return puzzlesMenu->ShowMenu();
+        default: return mainMenu->ShowMenu();
+    }
 }
 
 }  // namespace tarnwick

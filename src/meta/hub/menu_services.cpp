@@ -2,8 +2,8 @@
 
 #include "meta/analytics/analytics_control.h"
 #include "meta/hub/menu_system.h"
-#include "platform/scene/scene.h"
-#include "platform/services/preferences.h"
+#include "meta/options/options_menu.h"
+#include "platform/widgets/slider.h"
 
 namespace tarnwick {
 
@@ -12,7 +12,7 @@ void MenuSystem::LogEvent(const std::string& analyticsEvent) {
 }
 
 float MenuSystem::GetGameSpeed() const {
-    return GetScene().Service<Preferences>().GetFloat("gameSpeed", 0.5F);
+    return optionsMenu->gameSpeedSlider->Value();
 }
 
 // Without a hero of the player's own there are no class levels, and the portrait is the first.

@@ -1,8 +1,11 @@
 #include "meta/hub/menu_system.h"
 
-#include "meta/hub/menu.h"
+#include "campaign/puzzles/puzzles_menu.h"
+#include "meta/options/options_menu.h"
+#include "meta/start/main_menu.h"
 #include "platform/graphics/camera.h"
 #include "platform/screens/screen_fields.h"
+#include "platform/services/browser.h"
 #include "platform/services/localisation.h"
 
 namespace tarnwick {
@@ -19,16 +22,29 @@ void CollectMenus(const GameObject& object, std::vector<Handle<Menu>>& menus) {
 }  // namespace
 
 void MenuSystem::Describe(Fields& fields) {
+    fields.Required("mainMenu", mainMenu);
+    fields.Required("optionsMenu", optionsMenu);
+    fields.Required("puzzlesMenu", puzzlesMenu);
     fields.Required("menuCamera", menuCamera);
     fields.Required("gameCamera", gameCamera);
+    fields.Required("optionsButton", _optionsButton);
+    fields("communityAddress", _communityAddress);
+    fields("storeAddress", _storeAddress);
+    fields("applicationID", _applicationID);
+}
+
+void MenuSystem::Offer(Operations& operations) {
+    operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
+    operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
+    operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
 }
 
 void MenuSystem::OnStart() {
     CollectMenus(GetScene().Root(), _menus);
     Listen<&MenuSystem::ShowPostMatchSummary>();
     After(kPauseBeforeTitle, [this] {
-        ShowMenuSystem();
-        HideAllMenus();
+        ClearMenus();
+        mainMenu->ShowMenu();
     });
 }
 
@@ -48,6 +64,30 @@ void MenuSystem::HideMenuSystem() {
 
 void MenuSystem::HideAllMenus() {
     for (const Handle<Menu>& menu : _menus) menu->HideMenu();
+}
+
+void MenuSystem::ClearMenus() {
+    ShowMenuSystem();
+    HideAllMenus();
+}
+
+void MenuSystem::ShowPuzzlesMenu() {
+    ClearMenus();
+    puzzlesMenu->ShowMenu();
+    LogEvent("Open_Puzzles");
+}
+
+// Each language may have a community of its own.
+std::string MenuSystem::CommunityAddress() const {
+    return GetLocalizedString("DiscordURL", _communityAddress);
+}
+
+std::string MenuSystem::StoreAddress() const {
+    return _storeAddress.empty() ? "" : _storeAddress + _applicationID;
+}
+
+void MenuSystem::OpenLink(const std::string& address) {
+    if (!GetScene().Service<Browser>().Open(address)) GetScene().log.Info("Cannot open " + address);
 }
 
 void MenuSystem::SetLanguage(int language) {

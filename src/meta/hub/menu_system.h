@@ -10,22 +10,33 @@
 namespace tarnwick {
 
 class Camera;
+class MainMenu;
 class Menu;
+class OptionsMenu;
+class PuzzlesMenu;
 
 /// The menu hub: it switches between the menus and the battle, starts the battles of every mode,
 /// and takes each result back to the mode that it belongs to. The menus hang below its object.
 class MenuSystem final : public BaseGameSystem, public MenuServices {
 public:
+    Handle<MainMenu> mainMenu;
+    Handle<OptionsMenu> optionsMenu;
+    Handle<PuzzlesMenu> puzzlesMenu;
     Handle<Camera> menuCamera;
     Handle<Camera> gameCamera;
 
     void Describe(Fields& fields) override;
+    void Offer(Operations& operations) override;
 
     /// The camera that the player is looking through.
     Camera& GetCamera() const;
     void ShowMenuSystem();
     void HideMenuSystem();
     void HideAllMenus();
+
+    // The outside links. An empty address means that there is no such link.
+    std::string CommunityAddress() const;
+    std::string StoreAddress() const;
 
     /// From the start of a battle's introduction until the battle is left.
     bool IsBattleUnderWay() const { return _battleUnderWay; }
@@ -48,11 +59,22 @@ public:
 
 private:
     void OnStart() override;
+    /// Every way into a mode, and every way back from a battle, starts with this.
+    void ClearMenus();
+    void OpenLink(const std::string& address);
+
+    // The ways into the modes
+    void ShowPuzzlesMenu();
 
     // Into a battle and out of it (menu_battles.cpp)
     void SetBattleUnderWay(bool underWay);
     void SetUpBattle(const SetupGameEvent& setup);
     void ShowPostMatchSummary(const GameExitedEvent& result);
+
+    Handle<GameObject> _optionsButton;
+    std::string _communityAddress;
+    std::string _storeAddress;
+    std::string _applicationID;
 
     std::vector<Handle<Menu>> _menus;
     std::vector<Card*> _gauntletCardPool;

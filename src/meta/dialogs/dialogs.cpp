@@ -1,0 +1,90 @@
+#include "meta/dialogs/dialogs.h"
+
+#include "platform/graphics/animation.h"
+#include "platform/screens/screen_fields.h"
+#include "platform/text/label.h"
+
+namespace tarnwick {
+namespace {
+
+// Both count from the request for a notice.
+constexpr float kSecondsUntilShown = 0.8F;
+constexpr float kSecondsUntilClosable = 1;
+
+}  // namespace
+
+void Dialog::Describe(Fields& fields) {
+    fields.Required("notificationText", notificationText);
+}
+
+void Dialog::Open(std::string text) {
+    Object().SetActive(true);
+    notificationText->SetText(std::move(text));
+    Object().Get<Animation>().Play();
+}
+
+void Dialog::Answer(std::function<void()> answer) {
+    HideMenu();
+    if (answer) answer();
+}
+
+void NotificationMenu::Offer(Operations& operations) {
+    operations("OnPointerClick", &NotificationMenu::OnPointerClick);
+}
+
+void NotificationMenu::OnStart() {
+    Listen<&NotificationMenu::OnNotificationShown>();
+}
+
+void NotificationMenu::OnNotificationShown(const NotificationShownEvent& notice) {
+    _closableFrom = GetScene().clock.Now() + ToTicks(kSecondsUntilClosable);
+    After(kSecondsUntilShown, [this, text = notice.notificationText] { Open(text); });
+}
+
+void NotificationMenu::OnPointerClick() {
+    if (GetScene().clock.Now() >= _closableFrom) HideMenu();
+}
+
+void NotificationMenu::HideMenu() {
+    Dialog::HideMenu();
+    Publish(NotificationHiddenEvent{});
+}
+
+void ConfirmDialogueMenu::Offer(Operations& operations) {
+    Dialog::Offer(operations);
+    operations("ConfirmClicked", [this] { Answer(_thingTodoOnConfirm); });
+}
+
+void ConfirmDialogueMenu::OnStart() {
+    Listen<&ConfirmDialogueMenu::OnConfirmationShown>();
+}
+
+void ConfirmDialogueMenu::OnConfirmationShown(const ConfirmationShownEvent& question) {
+    _thingTodoOnConfirm = question.onConfirmAction;
+    Open(question.notificationText);
+}
+
+void ChoiceDialogueMenu::Describe(Fields& fields) {
+    Dialog::Describe(fields);
+    fields.Required("buttonText1", buttonText1);
+    fields.Required("buttonText2", buttonText2);
+}
+
+void ChoiceDialogueMenu::Offer(Operations& operations) {
+    operations("ConfirmClicked1", [this] { Answer(_thingTodoOnConfirm1); });
+    operations("ConfirmClicked2", [this] { Answer(_thingTodoOnConfirm2); });
+}
+
+void ChoiceDialogueMenu::OnStart() {
+    Listen<&ChoiceDialogueMenu::OnChoiceMenuShown>();
+}
+
+void ChoiceDialogueMenu::OnChoiceMenuShown(const ChoiceMenuShownEvent& question) {
+    _thingTodoOnConfirm1 = question.onConfirmAction1;
+    _thingTodoOnConfirm2 = question.onConfirmAction2;
+    buttonText1->SetText(question.buttonText1);
+    buttonText2->SetText(question.buttonText2);
+    Open(question.notificationText);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/menu_events.h"
+#include "meta/hub/menu.h"
+#include "platform/time/clock.h"
+
+// Each dialog is opened by publishing its event, and shows its texts as they are given.
+
+namespace tarnwick {
+
+class Label;
+
+/// A text on a panel that fades in over everything else, by the `Animation` on its object.
+class Dialog : public Menu {
+public:
+    Handle<Label> notificationText;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Open(std::string text);
+    /// Hides the dialog first, so that the answer may open another.
+    void Answer(std::function<void()> answer);
+};
+
+/// A notice that appears after a moment, and closes on a tap once there was time to see it.
+class NotificationMenu : public Dialog {
+public:
+    void Offer(Operations& operations) override;
+    /// Always publishes `NotificationHiddenEvent`, also when no notice was showing.
+    void HideMenu() override;
+
+private:
+    void OnStart() override;
+    void OnNotificationShown(const NotificationShownEvent& notice);
+    void OnPointerClick();
+
+    Ticks _closableFrom = 0;
+};
+
+/// A question to confirm or to cancel.
+class ConfirmDialogueMenu : public Dialog {
+public:
+    void Offer(Operations& operations) override;
+
+private:
+    void OnStart() override;
+    void OnConfirmationShown(const ConfirmationShownEvent& question);
+
+    std::function<void()> _thingTodoOnConfirm;
+};
+
+/// A question with two labelled answers.
+class ChoiceDialogueMenu : public Dialog {
+public:
+    Handle<Label> buttonText1;
+    Handle<Label> buttonText2;
+
+    void Describe(Fields& fields) override;
+    void Offer(Operations& operations) override;
+
+private:
+    void OnStart() override;
+    void OnChoiceMenuShown(const ChoiceMenuShownEvent& question);
+
+    std::function<void()> _thingTodoOnConfirm1;
+    std::function<void()> _thingTodoOnConfirm2;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "meta/hub/menu.h"
+
+namespace tarnwick {
+
+class Button;
+class Dropdown;
+class Slider;
+
+/// The stored settings, and the ways out of a battle or a mode. It opens over menus and battle
+/// alike.
+class OptionsMenu : public Menu {
+public:
+    Handle<Button> surrenderButton;
+    Handle<Button> mainmenuButton;
+    Handle<Button> winBattleTestButton;
+    Handle<GameObject> ratingButton;
+    Handle<Slider> masterVolumeSlider;
+    Handle<Slider> musicVolumeSlider;
+    Handle<Slider> gameSpeedSlider;
+    Handle<Dropdown> languageDropdown;
+
+    void Describe(Fields& fields) override;
+    void Offer(Operations& operations) override;
+
+    void ShowMenu();
+
+private:
+    void OnCreate() override;
+    void OnUpdate(float seconds) override;
+
+    void StoreVolumes();
+    void ChangedVolume();
+    void GameSpeedChanged();
+    void LanguageChanged();
+
+    void RefreshButtons();
+    void EndBattle(bool won);
+    void GotoMainMenu();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,70 @@
+#include "meta/start/main_menu.h"
+
+#include "meta/analytics/analytics_control.h"
+#include "meta/hub/menu_system.h"
+#include "platform/screens/scene_loader.h"
+#include "platform/screens/screen_fields.h"
+#include "platform/time/tweens.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kFadeSeconds = 0.7F;
+
+void FadeIn(GameObject& object, float delay = 0) {
+    CancelTweens(object);
+    object.SetActive(true);
+    object.opacity = 0;
+    TweenFade(object, 1, kFadeSeconds, {.delay = delay});
+}
+
+}  // namespace
+
+void MainMenu::Describe(Fields& fields) {
+    fields.Required("playButton", playButton);
+    fields.Required("quitButton", quitButton);
+    fields.Required("optionsButton", optionsButton);
+    fields.Required("communityButton", communityButton);
+    fields.Required("buttonHighlight", buttonHighlight);
+    fields.Required("titleImage", titleImage);
+    fields.Required("modeSelectPanel", modeSelectPanel);
+}
+
+void MainMenu::Offer(Operations& operations) {
+    operations("ShowModeSelect", &MainMenu::ShowModeSelect);
+    operations("QuitGame", &MainMenu::QuitGame);
+}
+
+void MainMenu::OnStart() {
+    ShowTitle(false);
+    for (const auto& object : {quitButton, optionsButton, communityButton, modeSelectPanel}) {
+        object->SetActive(false);
+    }
+    AC().LogEvent(AnalyticsControl::kLoginEvent);
+}
+
+void MainMenu::ShowMenu() {
+    Object().SetActive(true);
+    modeSelectPanel->SetActive(false);
+    ShowTitle(true);
+    FadeIn(*playButton, /*delay=*/kFadeSeconds);
+    FadeIn(*quitButton);
+    FadeIn(*optionsButton);
+    communityButton->SetActive(!MS().CommunityAddress().empty());
+}
+
+void MainMenu::ShowModeSelect() {
+    ShowTitle(false);
+    FadeIn(*quitButton);
+    modeSelectPanel->SetActive(true);
+}
+
+void MainMenu::QuitGame() {
+    GetScene().Service<SceneLoader>().Quit();
+}
+
+void MainMenu::ShowTitle(bool shown) {
+    for (const auto& object : {titleImage, playButton, buttonHighlight}) object->SetActive(shown);
+}
+
+}  // namespace tarnwick
