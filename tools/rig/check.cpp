@@ -1,3 +1,4 @@
+#include "campaign/puzzles/puzzle.h"
 #include "engine/cards/hero.h"
 #include "rig/commands.h"
 #include "rig/driver.h"
@@ -29,6 +30,7 @@ Report RunCheck(Arguments& arguments, Log& log) {
     return Report()
         .Add("errors", log.ErrorCount())
         .Add("cards", Count(cards))
+        .Add("puzzles", Count(driver.Service<Catalog>().All<Puzzle>()))
         .Add("unusedClasses", driver.game.UnusedClasses())
         .Add("missingPictures", missingPictures)
         .FailIf(!missingPictures.empty());

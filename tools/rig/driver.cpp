@@ -50,12 +50,12 @@ bool IsLive(const GameObject& object) {
 }  // namespace
 
 void Driver::StartUp() {
-    while (game.IsStartingUp()) game.RunFrame(5 * kFrame);
+    while (game.IsStartingUp()) RunFrame(5 * kFrame);
     Wait(0.1F);
 }
 
 void Driver::Step() {
-    game.RunFrame(kFrame);
+    RunFrame(kFrame);
 }
 
 void Driver::Wait(float seconds) {
@@ -65,7 +65,7 @@ void Driver::Wait(float seconds) {
 bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
     for (Ticks left = ToTicks(seconds); left > 0 && !done();) {
         const Ticks step = std::min(left, GetScene().UntilNextCall().value_or(left));
-        game.RunFrame(step);
+        RunFrame(step);
         left -= step;
     }
     return done();
@@ -113,19 +113,23 @@ std::vector<Driver::Target> Driver::LiveTargets() {
 }
 
 void Driver::MoveTo(Vec2 point) {
-    Service<Pointer>().MoveTo(point);
+    MovePointer(point);
     Step();
 }
 
 void Driver::Press(Vec2 point) {
-    Service<Pointer>().MoveTo(point);
-    Service<Pointer>().Press();
+    MovePointer(point);
+    PressPointer();
     Step();
 }
 
-void Driver::Release() {
+void Driver::LiftPointer() {
     Service<Pointer>().Release();
     Service<Pointer>().Leave();
+}
+
+void Driver::Release() {
+    LiftPointer();
     Step();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/core/central_control.h"
 
 namespace tarnwick {
 
@@ -20,6 +21,7 @@ public:
     };
 
     explicit Driver(Log& log, const GameSettings& settings = {}) : game(settings, browser, log) {}
+    virtual ~Driver() = default;
 
     RecordingBrowser browser;
     Game game;
@@ -29,6 +31,10 @@ public:
     T& Service() {
         return GetScene().Service<T>();
     }
+
+    /// The services of the main scene. A reload replaces them, so do not keep them.
+    CentralControl& Central() { return CentralControl::Of(GetScene()); }
+    GameControl& GC() { return Required(Central().gc); }
 
     /// Runs through the start-up scene and into the first frames of the main scene.
     void StartUp();
@@ -59,6 +65,13 @@ public:
     void Tap(std::string_view path) { Tap(At(path)); }
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string_view text);
+
+protected:
+    // A driver that has a window takes these over.
+    virtual void RunFrame(Ticks elapsed) { game.RunFrame(elapsed); }
+    virtual void MovePointer(Vec2 point) { Service<Pointer>().MoveTo(point); }
+    virtual void PressPointer() { Service<Pointer>().Press(); }
+    virtual void LiftPointer();
 };
 
 }  // namespace tarnwick

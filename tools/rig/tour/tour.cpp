@@ -17,6 +17,8 @@ struct Stop {
 
 constexpr Stop kStops[] = {
     {"start-up", VisitStartUp},
+    {"menus", VisitMenus},
+    {"puzzles", VisitPuzzles},
 };
 
 Vec2 TakeSize(Arguments& arguments) {

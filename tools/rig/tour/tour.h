@@ -31,5 +31,7 @@ private:
 
 // The stops, each in the file of its area. They are listed in tour.cpp.
 void VisitStartUp(Tour& tour);
+void VisitMenus(Tour& tour);
+void VisitPuzzles(Tour& tour);
 
 }  // namespace tarnwick
