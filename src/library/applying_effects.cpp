@@ -57,9 +57,7 @@ class ApplyCardEffectToSelf : public ApplyCardEffect {
 
 /// Can be aimed at enemy creatures only.
 class ApplyCardEffectForEnemySummonsOnly : public ApplyCardEffect {
-    bool CanTargetCard(const Card& card) const override {
-        return Contains(Opponent().cardsInPlay, &card);
-    }
+    bool CanTargetCard(const Card& card) const override { return IsOnBoard(card, Opponent()); }
 };
 
 /// The effect lasts longer on your own characters.

@@ -72,7 +72,7 @@ class GDMFireSpellDamageModificationLifeThreshold : public GlobalDamageModificat
 class GDMSpellDamageModWhileArmored : public WhileArmored<GlobalDamageModification> {
     bool AppliesTo(const IncomingHit& hit) const override {
         return Is<Spell>(hit.sourceCard) && IsArmored() && Covers(damageType, hit.damageType) &&
-               hit.sourceCard->controllingPlayer == SourceOf(*this).controllingPlayer;
+               hit.sourceCard->controllingPlayer == originatingCard->controllingPlayer;
     }
 };
 

@@ -9,7 +9,7 @@ namespace {
 /// A status effect that acts in the name of the card that applied it.
 class ReactiveEffect : public CardEffect {
 protected:
-    Card& Source() const { return SourceOf(*this); }
+    Card& Source() const { return *originatingCard; }
     Hero& SourceHero() const { return Source().controllingPlayer->GetHero(); }
 
     /// Anything but a character in play is left alone. The hit names this effect as its cause.

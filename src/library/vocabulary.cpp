@@ -47,10 +47,6 @@ bool FightsInMelee(const Card* card) {
     return weapon && !weapon->isRanged;
 }
 
-Card& SourceOf(const CardEffect& effect) {
-    return effect.originatingCard ? *effect.originatingCard : effect.ThisCard();
-}
-
 Creature* AsCreatureInPlay(Card* card) {
     return As<Creature>(AsCharacterInPlay(card));
 }

@@ -33,9 +33,6 @@ bool HasLifeFraction(const Character& character, float fraction);
 /// Whether the card is a creature, or a hero with a melee weapon.
 bool FightsInMelee(const Card* card);
 
-/// The card that applied a status effect or, if none did, its bearer.
-Card& SourceOf(const CardEffect& effect);
-
 /// The card as a creature, if it is one and is on a board; else null.
 Creature* AsCreatureInPlay(Card* card);
 
