@@ -1,7 +1,5 @@
 #include "library/card_movement.h"
 
-#include <ranges>
-
 #include "library/vocabulary.h"
 
 namespace tarnwick {
@@ -57,8 +55,8 @@ class CopyLastCardsFromOpponentsGraveyardIntoHand : public Ability {
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         const std::vector<Card*> pile = Opponent().cardsInDiscardPile;
-        for (const Card* card :
-             pile | std::views::reverse | std::views::take(std::max(0, numberOfCards))) {
+        for (int i = Count(pile) - 1; i >= std::max(0, Count(pile) - numberOfCards); --i) {
+            const Card* card = pile[i];
             // A fallen hero lies there too, and has no template.
             if (!card->originalTemplate) continue;
             Card& copy = OwnPlayer().CreateCardFromTemplate(*card->originalTemplate);
@@ -100,10 +98,8 @@ class GraveyardToDeckRandomToRandom : public Ability {
 class MoveToHand : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         Player& player = OwnPlayer();
-        Card* card = &ThisCard();
-        if (Contains(player.cardsInHand, card) || Contains(player.cardsRemovedFromGame, card))
-            return;
-        player.ReturnCardToHand(*card);
+        if (Contains(player.cardsRemovedFromGame, &ThisCard())) return;
+        if (!Contains(player.cardsInHand, &ThisCard())) player.ReturnCardToHand(ThisCard());
     }
 };
 
@@ -134,8 +130,7 @@ class OpponentDiscards : public Ability {
 /// Sends a creature back to its owner's hand. A token just vanishes.
 class Unsummon : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
-        const auto* creature = As<Creature>(&target);
-        if (creature && creature->IsInPlay()) target.originalOwnerPlayer->ReturnCardToHand(target);
+        if (AsCreatureInPlay(&target)) target.originalOwnerPlayer->ReturnCardToHand(target);
     }
 
     bool CanTargetCard(const Card& card) const override { return Is<Creature>(&card); }

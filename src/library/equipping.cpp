@@ -31,8 +31,7 @@ protected:
     }
 
     bool CanTargetCard(const Card& card) const override {
-        const Weapon* wielded = OwnWeapon();
-        return IsOwnHero(&card) && (!wielded || wielded->originalTemplate != weaponTemplate);
+        return IsOwnHero(&card) && !IsCopyOf(OwnWeapon(), weaponTemplate);
     }
 
     Weapon* weaponTemplate = nullptr;

@@ -105,7 +105,7 @@ class CopySelfCreatureMaxCopiesInPlay : public Ability {
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         const auto isKin = [this](const Creature* creature) {
-            return creature->originalTemplate.Get() == ThisCard().originalTemplate.Get();
+            return IsCopyOf(creature, ThisCard().originalTemplate.Get());
         };
         if (std::ranges::count_if(OwnPlayer().cardsInPlay, isKin) > maxSummonsToTrigger) return;
         SummonCopiesOf(As<Creature>(&ThisCard()), OwnPlayer(), copiesToSummon);

@@ -92,9 +92,7 @@ class EliteSwordsman2 : public Ability {
 /// Hands you a random weapon of the Gauntlet's second level.
 class SturdyRecruit2 : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        const auto weapons = Filtered(Menus().GetGauntletCardPool(), [](const Card* card) {
-            return card->rogueLikeCardLevel == 2 && Is<Weapon>(card);
-        });
+        const std::vector<Weapon*> weapons = GauntletCards<Weapon>(Menus(), 2);
         if (Card* weapon = Chance().Pick(weapons)) CreateInHand(OwnPlayer(), *weapon);
     }
 };

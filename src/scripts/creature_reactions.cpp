@@ -10,8 +10,7 @@ namespace {
 bool RalliesTo(const CreatureSummonedEvent& summon, const Card& ninja) {
     if (summon.creature == &ninja) return true;
     return ninja.controllingPlayer == summon.playerWhoSummoned &&
-           summon.creature->hasTag(CardTag::Ninja) &&
-           Contains(summon.playerWhoSummoned->cardsInPlay, &ninja);
+           summon.creature->hasTag(CardTag::Ninja) && IsOnBoard(ninja, *summon.playerWhoSummoned);
 }
 
 /// Grows when it arrives, and whenever you summon another Ninja.
@@ -70,7 +69,7 @@ class FierySoul1 : public CreatureScript {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (!IsInPlay()) OwnHero().SetCurrentLife(OwnHero().GetCurrentLife() - damageAmount);
+        if (!IsInPlay()) LowerLife(&OwnHero(), damageAmount);
     }
 
     int damageAmount = 0;

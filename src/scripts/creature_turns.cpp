@@ -39,9 +39,7 @@ class KeenRecruit1 : public TurnEndCreatureScript {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (Weapon* weapon = OwnWeapon()) {
-            weapon->SetCurrentAttack(weapon->GetCurrentAttack() + modifyAttackAmount);
-        }
+        AddWeaponAttack(OwnWeapon(), modifyAttackAmount);
     }
 
     int modifyAttackAmount = 1;

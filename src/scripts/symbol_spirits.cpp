@@ -15,9 +15,7 @@ protected:
 
     /// Those in your sigil row, oldest first.
     std::vector<Sigil*> HolySymbols() const {
-        return Filtered(OwnPlayer().sigilsInPlay, [this](const Sigil* sigil) {
-            return sigil->originalTemplate == holySymbolTemplate;
-        });
+        return InscribedCopies(OwnPlayer(), holySymbolTemplate);
     }
 
 private:
@@ -31,8 +29,9 @@ class AlliedSpirit1 : public SymbolSpirit {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        for (const Sigil* symbol : HolySymbols())
+        for (const Sigil* symbol : HolySymbols()) {
             GainArmor(std::max(0, symbol->GetTurnsRemaining()));
+        }
     }
 };
 
