@@ -1,17 +1,23 @@
 #include "scripts/scripts.h"
 
 #include "library/library.h"
+#include "scripts/active_skills.h"
 #include "scripts/amplification_sigils.h"
 #include "scripts/battle_adjustments.h"
 #include "scripts/bosses.h"
 #include "scripts/counter_sigils.h"
 #include "scripts/creature_arrivals.h"
 #include "scripts/creature_reactions.h"
+#include "scripts/creature_skills.h"
 #include "scripts/creature_turns.h"
 #include "scripts/parked_cards.h"
 #include "scripts/reaction_sigils.h"
+#include "scripts/spell_skills.h"
+#include "scripts/summoning_skills.h"
 #include "scripts/symbol_spirits.h"
 #include "scripts/turn_end_sigils.h"
+#include "scripts/upkeep_skills.h"
+#include "scripts/weapon_skills.h"
 
 namespace tarnwick {
 
@@ -22,6 +28,12 @@ RuleClasses AllRuleClasses() {
     AddAmplificationSigilClasses(classes);
     AddTurnEndSigilClasses(classes);
     AddReactionSigilClasses(classes);
+    AddWeaponSkillClasses(classes);
+    AddSpellSkillClasses(classes);
+    AddCreatureSkillClasses(classes);
+    AddUpkeepSkillClasses(classes);
+    AddActiveSkillClasses(classes);
+    AddSummoningSkillClasses(classes);
     AddBossClasses(classes);
     AddBattleAdjustmentClasses(classes);
     AddCreatureArrivalClasses(classes);
