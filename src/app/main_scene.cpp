@@ -4,6 +4,7 @@
 #include "meta/analytics/analytics_control.h"
 #include "meta/hub/menu_system.h"
 #include "meta/hub/progress_system.h"
+#include "meta/saving/save_control.h"
 #include "platform/base/developer_switches.h"
 #include "platform/screens/component_types.h"
 
@@ -19,6 +20,7 @@ class MainSceneControl final : public CentralControl {
         Connect(menus);
         Connect(ps);
         Connect(ac);
+        Connect(sc);
 
         const auto& switches = GetScene().Service<DeveloperSwitches>();
         Required(gc).testMode = switches.testMode;

@@ -2,9 +2,11 @@
 
 #include "meta/analytics/analytics_control.h"
 #include "meta/dialogs/dialogs.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/hub/progress_system.h"
 #include "meta/options/options_menu.h"
+#include "meta/saving/save_control.h"
 #include "meta/saving/save_notices.h"
 #include "meta/start/bootup.h"
 #include "meta/start/main_menu.h"
@@ -18,7 +20,9 @@ void AddMetaComponents(ComponentTypes& types) {
     types.Add<ProgressSystem>("ProgressSystem");
     types.Add<AnalyticsControl>("AnalyticsControl");
     types.Add<WriteFailureNotice>("WriteFailureNotice");
+    types.Add<SaveControl>("SaveControl");
     types.Add<MainMenu>("MainMenu");
+    types.Add<HeroMenu>("HeroMenu");
     types.Add<OptionsMenu>("OptionsMenu");
     types.Add<NotificationMenu>("NotificationMenu");
     types.Add<ConfirmDialogueMenu>("ConfirmDialogueMenu");

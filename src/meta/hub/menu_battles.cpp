@@ -2,6 +2,7 @@
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
@@ -21,7 +22,7 @@ void MenuSystem::StartCardGame(BattleDefinition& battle) {
     SetBattleUnderWay(true);
     _optionsButton->SetActive(false);
     After(kIntroSeconds, [this, battle = Handle(&battle)] {
-        SetUpBattle(battle->MakeSetupEvent(/*balancingPercentage=*/0));
+        SetUpBattle(battle->MakeSetupEvent(heroMenu->balancingPercentage));
     });
 }
 

@@ -1,6 +1,7 @@
 // The hub's answers to what the rules ask about the menus and the modes.
 
 #include "meta/analytics/analytics_control.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/options/options_menu.h"
 #include "platform/widgets/slider.h"
@@ -15,13 +16,13 @@ float MenuSystem::GetGameSpeed() const {
     return optionsMenu->gameSpeedSlider->Value();
 }
 
-// Without a hero of the player's own there are no class levels, and the portrait is the first.
-int MenuSystem::GetMenuClassLevel(HeroClass /*heroClass*/) const {
-    return 0;
+int MenuSystem::GetMenuClassLevel(HeroClass heroClass) const {
+    return heroMenu->heroSavedProgress ? heroMenu->GetLevelForClass(heroClass) : 0;
 }
 
 std::string MenuSystem::GetAvatarSprite() const {
-    return "portraits/0";
+    const int chosen = heroMenu->heroSavedProgress ? heroMenu->GetAvatarImageInt() : 0;
+    return heroMenu->avatarSprites.at(chosen);
 }
 
 // No quest is open.

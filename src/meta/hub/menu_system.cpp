@@ -1,6 +1,7 @@
 #include "meta/hub/menu_system.h"
 
 #include "campaign/puzzles/puzzles_menu.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/options/options_menu.h"
 #include "meta/start/main_menu.h"
 #include "platform/graphics/camera.h"
@@ -23,6 +24,7 @@ void CollectMenus(const GameObject& object, std::vector<Handle<Menu>>& menus) {
 
 void MenuSystem::Describe(Fields& fields) {
     fields.Required("mainMenu", mainMenu);
+    fields.Required("heroMenu", heroMenu);
     fields.Required("optionsMenu", optionsMenu);
     fields.Required("puzzlesMenu", puzzlesMenu);
     fields.Required("menuCamera", menuCamera);
@@ -34,6 +36,9 @@ void MenuSystem::Describe(Fields& fields) {
 }
 
 void MenuSystem::Offer(Operations& operations) {
+    operations("ShowCampaignMenu", &MenuSystem::ShowCampaignMenu);
+    operations("ShowHeroMenu", &MenuSystem::ShowHeroMenu);
+    operations("ShowDeckBuilder", &MenuSystem::ShowDeckBuilder);
     operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });

@@ -10,6 +10,7 @@
 namespace tarnwick {
 
 class Camera;
+class HeroMenu;
 class MainMenu;
 class Menu;
 class OptionsMenu;
@@ -20,6 +21,7 @@ class PuzzlesMenu;
 class MenuSystem final : public BaseGameSystem, public MenuServices {
 public:
     Handle<MainMenu> mainMenu;
+    Handle<HeroMenu> heroMenu;
     Handle<OptionsMenu> optionsMenu;
     Handle<PuzzlesMenu> puzzlesMenu;
     Handle<Camera> menuCamera;
@@ -33,6 +35,11 @@ public:
     void ShowMenuSystem();
     void HideMenuSystem();
     void HideAllMenus();
+
+    // The campaign's screens (menu_campaign.cpp)
+    void ShowCampaignMenu();
+    void ShowHeroMenu();
+    void ShowDeckBuilder();
 
     // The outside links. An empty address means that there is no such link.
     std::string CommunityAddress() const;
