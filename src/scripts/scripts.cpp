@@ -3,6 +3,8 @@
 #include "library/library.h"
 #include "scripts/active_skills.h"
 #include "scripts/amplification_sigils.h"
+#include "scripts/area_spells.h"
+#include "scripts/armour_spells.h"
 #include "scripts/battle_adjustments.h"
 #include "scripts/bosses.h"
 #include "scripts/counter_sigils.h"
@@ -14,16 +16,26 @@
 #include "scripts/reaction_sigils.h"
 #include "scripts/spell_skills.h"
 #include "scripts/summoning_skills.h"
+#include "scripts/support_spells.h"
 #include "scripts/symbol_spirits.h"
+#include "scripts/targeted_spells.h"
 #include "scripts/turn_end_sigils.h"
 #include "scripts/upkeep_skills.h"
+#include "scripts/weapon_scripts.h"
 #include "scripts/weapon_skills.h"
+#include "scripts/weapon_spells.h"
 
 namespace tarnwick {
 
 RuleClasses AllRuleClasses() {
     RuleClasses classes;
     AddLibraryClasses(classes);
+    AddWeaponSpellClasses(classes);
+    AddAreaSpellClasses(classes);
+    AddTargetedSpellClasses(classes);
+    AddArmourSpellClasses(classes);
+    AddSupportSpellClasses(classes);
+    AddWeaponScriptClasses(classes);
     AddCounterSigilClasses(classes);
     AddAmplificationSigilClasses(classes);
     AddTurnEndSigilClasses(classes);

@@ -95,7 +95,7 @@ int Card::GetModifiedManaCost() const {
             cost = modifier->ModifiedCostAmount(*this, cost);
         }
     }
-    return cost;
+    return std::max(cost, leastManaCost);
 }
 
 bool Card::IsAffordableNow() const {

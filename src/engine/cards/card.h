@@ -25,6 +25,8 @@ public:
     /// The name of an effect that the battle view plays in place of the usual one, or empty.
     std::string cardCastingEffectOverride;
     int manaCost = 0;
+    /// No discount takes the cost below this. Set by abilities that must never be free.
+    int leastManaCost = 0;
     /// A card that is not collectible goes nowhere when it is discarded, destroyed or returned.
     bool collectible = true;
     std::vector<CardTag> tags;

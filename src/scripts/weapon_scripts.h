@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/content/rule_classes.h"
+
+namespace tarnwick {
+
+void AddWeaponScriptClasses(RuleClasses& classes);
+
+}  // namespace tarnwick
