@@ -4,6 +4,7 @@
 
 #include "app/main_scene.h"
 #include "campaign/components.h"
+#include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzle.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
@@ -106,6 +107,7 @@ void Game::LoadTemplates() {
     RulesLoader rules(_scene, _catalog, _ruleClasses);
     rules.AddAll(_content);
     AddPuzzles(rules, _content);
+    AddCutScenes(_scene, _catalog, _content);
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();
     _unusedClasses = rules.UnusedClasses();

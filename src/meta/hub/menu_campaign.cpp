@@ -1,5 +1,6 @@
 // The hub's ways between the campaign's screens.
 
+#include "campaign/cutscenes/cut_scene_control.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
@@ -26,6 +27,14 @@ void MenuSystem::ShowHeroMenu() {
 
 void MenuSystem::ShowDeckBuilder() {
     heroMenu->ShowDeckBuilder();
+}
+
+void MenuSystem::ShowIntroCutScene() {
+    csc->ShowCutScene(*introCutScenePrefab, "intro");
+}
+
+void MenuSystem::OnCutSceneEnded(const CutSceneEndedEvent& ended) {
+    if (ended.cutsceneObj == introCutScenePrefab) ShowHeroMenu();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,9 @@
 #include "meta/hub/menu_system.h"
 
+#include "campaign/cutscenes/cut_scene_control.h"
+#include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzles_menu.h"
+#include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/options/options_menu.h"
 #include "meta/start/main_menu.h"
@@ -27,6 +30,8 @@ void MenuSystem::Describe(Fields& fields) {
     fields.Required("heroMenu", heroMenu);
     fields.Required("optionsMenu", optionsMenu);
     fields.Required("puzzlesMenu", puzzlesMenu);
+    fields.Required("csc", csc);
+    fields.Required("introCutScenePrefab", introCutScenePrefab);
     fields.Required("menuCamera", menuCamera);
     fields.Required("gameCamera", gameCamera);
     fields.Required("optionsButton", _optionsButton);
@@ -47,6 +52,7 @@ void MenuSystem::Offer(Operations& operations) {
 void MenuSystem::OnStart() {
     CollectMenus(GetScene().Root(), _menus);
     Listen<&MenuSystem::ShowPostMatchSummary>();
+    Listen<&MenuSystem::OnCutSceneEnded>();
     After(kPauseBeforeTitle, [this] {
         ClearMenus();
         mainMenu->ShowMenu();

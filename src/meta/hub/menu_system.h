@@ -10,11 +10,14 @@
 namespace tarnwick {
 
 class Camera;
+class CutSceneControl;
+class CutSceneDialogue;
 class HeroMenu;
 class MainMenu;
 class Menu;
 class OptionsMenu;
 class PuzzlesMenu;
+struct CutSceneEndedEvent;
 
 /// The menu hub: it switches between the menus and the battle, starts the battles of every mode,
 /// and takes each result back to the mode that it belongs to. The menus hang below its object.
@@ -24,6 +27,8 @@ public:
     Handle<HeroMenu> heroMenu;
     Handle<OptionsMenu> optionsMenu;
     Handle<PuzzlesMenu> puzzlesMenu;
+    Handle<CutSceneControl> csc;
+    CutSceneDialogue* introCutScenePrefab = nullptr;
     Handle<Camera> menuCamera;
     Handle<Camera> gameCamera;
 
@@ -40,6 +45,8 @@ public:
     void ShowCampaignMenu();
     void ShowHeroMenu();
     void ShowDeckBuilder();
+    /// Plays the introduction, whose end leads to the hero menu.
+    void ShowIntroCutScene();
 
     // The outside links. An empty address means that there is no such link.
     std::string CommunityAddress() const;
@@ -69,6 +76,7 @@ private:
     /// Every way into a mode, and every way back from a battle, starts with this.
     void ClearMenus();
     void OpenLink(const std::string& address);
+    void OnCutSceneEnded(const CutSceneEndedEvent& ended);
 
     // The ways into the modes
     void ShowPuzzlesMenu();

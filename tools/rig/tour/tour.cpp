@@ -19,6 +19,7 @@ constexpr Stop kStops[] = {
     {"start-up", VisitStartUp},
     {"menus", VisitMenus},
     {"puzzles", VisitPuzzles},
+    {"cut-scenes", VisitCutScenes},
 };
 
 Vec2 TakeSize(Arguments& arguments) {

@@ -33,5 +33,6 @@ private:
 void VisitStartUp(Tour& tour);
 void VisitMenus(Tour& tour);
 void VisitPuzzles(Tour& tour);
+void VisitCutScenes(Tour& tour);
 
 }  // namespace tarnwick
