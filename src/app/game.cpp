@@ -9,6 +9,7 @@
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "platform/time/time_controller.h"
+#include "presentation/components.h"
 #include "scripts/scripts.h"
 
 namespace tarnwick {
@@ -21,6 +22,7 @@ ComponentTypes AllComponentTypes() {
     ComponentTypes types;
     AddPlatformComponents(types);
     AddServiceComponents(types);
+    AddPresentationComponents(types);
     AddMetaComponents(types);
     AddCampaignComponents(types);
     return types;

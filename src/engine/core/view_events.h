@@ -32,6 +32,13 @@ struct PlayerClickedOnCardEvent : EventBase {
     CardOnBoardCanvas* cardOnBoardCanvas = nullptr;
 };
 
+/// A press on a display-only view or on a row of a deck list, from which a menu may start a drag.
+struct PlayerPressedMenuCardEvent : EventBase {
+    Card* card = nullptr;
+    /// Null unless the view is a full card face.
+    CardCanvas* cardCanvas = nullptr;
+};
+
 struct PlayerClickedOnBackgroundEvent : EventBase {};
 
 /// A double tap on a row of a deck list.

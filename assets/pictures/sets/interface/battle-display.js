@@ -119,7 +119,7 @@ function arrowBody() {
     ['#ffe07a', 1, 0.5],
   ];
   const otherSide = side.map(([colour, opacity, at]) => [colour, opacity, 1 - at]).reverse();
-  return rect(-24, -20, 48, 40, linear([...side, ...otherSide], 1, 0));
+  return rect(-20, -24, 40, 48, linear([...side, ...otherSide]));
 }
 
 export const pictures = [
@@ -132,5 +132,5 @@ export const pictures = [
   }),
   sprite('pieces/cast-area', [444, 184], castArea, { border: [76, 76, 76, 76] }),
   sprite('pieces/arrow-head', [52, 56], arrowHead, { density: 4 }),
-  sprite('pieces/arrow-body', [24, 16], arrowBody, { density: 4 }),
+  sprite('pieces/arrow-body', [16, 24], arrowBody, { density: 4 }),
 ];

@@ -149,6 +149,19 @@ function veil(random) {
   ];
 }
 
+/** A right wing: a fan of glass feathers, from the lowest to the highest. */
+function wing() {
+  const feather = (length) => `M0 0Q-13 ${-length * 0.6} 0 ${-length}Q11 ${-length * 0.55} 0 0Z`;
+  const fan = (lengths, colours) =>
+    lengths.map((length, index) =>
+      place(
+        { x: -22, y: 28, rotate: 80 - index * 17 },
+        leaded(feather(length), linear(colours), 1.8),
+      ),
+    );
+  return [fan([42, 50, 58, 66, 62], [WHITE, '#7fc0f0']), fan([28, 32, 36, 40, 38], [WHITE, CREAM])];
+}
+
 function medal(colour, metalName, ...emblem) {
   const disc = circleShape(0, 0, 26);
   return [
@@ -185,6 +198,7 @@ export const pictures = [
   overlay('shield', shieldBubble),
   overlay('stunned', stunStars),
   overlay('unattackable', veil),
+  sprite('pieces/wing', [36, 44], wing, { scale: CREATURE_SCALE, density: FINE }),
   mark('effects', 18, () => medal('#27356e', 'gold')),
   mark('effects-symbol', 18, effectsSymbol),
   mark('effects-mixed', 18, mixedEffects),

@@ -1,0 +1,100 @@
+#include "presentation/cards/card_view.h"
+
+#include <utility>
+
+#include "engine/cards/hero.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/pictures.h"
+#include "platform/screens/screen_fields.h"
+#include "platform/screens/template.h"
+#include "platform/screens/theme.h"
+#include "platform/text/label.h"
+#include "presentation/battle/visual_card_system.h"
+
+namespace tarnwick {
+
+void CardPanel::Describe(Fields& fields) {
+    fields.Required("glow", glow);
+    fields.Required("touchSize", touchSize);
+}
+
+void CardView::OnCreate() {
+    _panelHolder = &Object().At("Face");
+    sourceHighlightEffect = &Object().At("SourceGlow");
+    targetHighlightEffect = &Object().At("TargetGlow");
+    targetPositiveHighlightEffect = &Object().At("HelpGlow");
+}
+
+void CardView::Represent(Card& card) {
+    cardRepresented = &card;
+    if (!displayOnly && !std::exchange(_listening, true)) ListenToBattle();
+}
+
+void CardView::ShowPanel(const Template& layout) {
+    if (std::exchange(_layout, &layout) == &layout) return;
+    _panelHolder->DestroyChildren();
+    _panel = &layout.Clone(*_panelHolder);
+
+    const CardPanel& shape = _panel->Get<CardPanel>();
+    Object().size = shape.touchSize;
+    for (const Handle<GameObject>& glow :
+         {sourceHighlightEffect, targetHighlightEffect, targetPositiveHighlightEffect}) {
+        glow->Get<Image>().picture = shape.glow;
+        glow->size = shape.glow->size;
+    }
+}
+
+void CardView::ShowArt() const {
+    const std::string sprite = cardRepresented->GetSprite();
+    Image& art = Panel().Get<Image>("CardImage");
+    art.Object().SetActive(!sprite.empty());
+    if (!sprite.empty()) art.SetPicture(sprite);
+}
+
+Label& CardView::ShowStat(std::string_view badge, int value, int printed) const {
+    Label& label = Panel().At(badge).Get<Label>("Text");
+    const char* color = value > printed ? "green" : value < printed ? "red" : "white";
+    label.SetNumber(value);
+    label.color = GetScene().Service<Theme>().ColorOf(color);
+    return label;
+}
+
+void CardView::ShowArmour(int value, int printed) const {
+    ShowStat("ArmorImage", value, printed);
+    Panel().At("ArmorImage").SetActive(value > 0);
+}
+
+void CardView::ShowHeroLife(const Hero& hero, bool printed) const {
+    ShowStat("LifeImage", printed ? hero.initialLife : hero.GetCurrentLife(), hero.initialLife);
+}
+
+void CardView::ShowHighlights(const UpdateHighlightingEvent& highlighting) const {
+    const bool isTarget = Contains(highlighting.targetCards, cardRepresented.Get());
+    const bool isSource = Contains(highlighting.sourceCards, cardRepresented.Get());
+    sourceHighlightEffect->SetActive(isSource);
+    targetHighlightEffect->SetActive(isTarget && !highlighting.positiveSourceEffect);
+    targetPositiveHighlightEffect->SetActive(isTarget && highlighting.positiveSourceEffect);
+}
+
+void CardView::OnPointerDown(const PointerEvent& /*event*/) {
+    if (!cardRepresented) return;
+    if (TakesBattleInput()) CS().PlayerClickedDownOnCard(*cardRepresented);
+    if (displayOnly) {
+        Publish(
+            PlayerPressedMenuCardEvent{.card = &*cardRepresented, .cardCanvas = AsCardCanvas()});
+    }
+}
+
+void CardView::OnPointerUp(const PointerEvent& /*event*/) {
+    if (cardRepresented && TakesBattleInput()) CS().PlayerClickedUpOnCard(*cardRepresented);
+}
+
+void CardView::OnPointerEnter(const PointerEvent& /*event*/) {
+    if (cardRepresented && TakesBattleInput()) CS().PlayerEnteredCard(*cardRepresented);
+}
+
+void CardView::OnPointerExit(const PointerEvent& /*event*/) {
+    if (cardRepresented && TakesBattleInput()) CS().PlayerExitedCard();
+}
+
+}  // namespace tarnwick
