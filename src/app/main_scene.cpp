@@ -7,6 +7,7 @@
 #include "meta/saving/save_control.h"
 #include "platform/base/developer_switches.h"
 #include "platform/screens/component_types.h"
+#include "presentation/battle/visual_card_system.h"
 
 namespace tarnwick {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 class MainSceneControl final : public CentralControl {
     void OnCreate() override {
         Connect(gc);
+        Connect(cs);
         Connect(view);
         Connect(ms);
         Connect(menus);

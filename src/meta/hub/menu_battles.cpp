@@ -6,6 +6,7 @@
 #include "meta/hub/menu_system.h"
 #include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
+#include "presentation/battle/battle_versus_intro.h"
 
 namespace tarnwick {
 namespace {
@@ -21,6 +22,7 @@ void MenuSystem::StartCardGame(BattleDefinition& battle) {
     battle.playerName2 = Required(battle.deck2).hero->GetCardName();
     SetBattleUnderWay(true);
     _optionsButton->SetActive(false);
+    _battleVersusIntro->ShowMenu(battle);
     After(kIntroSeconds, [this, battle = Handle(&battle)] {
         SetUpBattle(battle->MakeSetupEvent(heroMenu->balancingPercentage));
     });
@@ -32,6 +34,7 @@ void MenuSystem::SetBattleUnderWay(bool underWay) {
 }
 
 void MenuSystem::SetUpBattle(const SetupGameEvent& setup) {
+    _battleVersusIntro->HideMenu();
     HideMenuSystem();
     _optionsButton->SetActive(true);
     GetScene().log.Guard([&] { Publish(setup); });

@@ -11,6 +11,7 @@
 #include "platform/screens/screen_fields.h"
 #include "platform/services/browser.h"
 #include "platform/services/localisation.h"
+#include "presentation/battle/battle_versus_intro.h"
 
 namespace tarnwick {
 namespace {
@@ -34,6 +35,7 @@ void MenuSystem::Describe(Fields& fields) {
     fields.Required("introCutScenePrefab", introCutScenePrefab);
     fields.Required("menuCamera", menuCamera);
     fields.Required("gameCamera", gameCamera);
+    fields.Required("battleVersusIntro", _battleVersusIntro);
     fields.Required("optionsButton", _optionsButton);
     fields("communityAddress", _communityAddress);
     fields("storeAddress", _storeAddress);
@@ -75,6 +77,7 @@ void MenuSystem::HideMenuSystem() {
 
 void MenuSystem::HideAllMenus() {
     for (const Handle<Menu>& menu : _menus) menu->HideMenu();
+    _battleVersusIntro->HideMenu();
 }
 
 void MenuSystem::ClearMenus() {

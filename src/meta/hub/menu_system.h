@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class BattleVersusIntro;
 class Camera;
 class CutSceneControl;
 class CutSceneDialogue;
@@ -86,6 +87,7 @@ private:
     void SetUpBattle(const SetupGameEvent& setup);
     void ShowPostMatchSummary(const GameExitedEvent& result);
 
+    Handle<BattleVersusIntro> _battleVersusIntro;
     Handle<GameObject> _optionsButton;
     std::string _communityAddress;
     std::string _storeAddress;

@@ -56,11 +56,6 @@ void VisualCardSystem::Offer(Operations& operations) {
     operations("PlayerClickedBackground", &VisualCardSystem::PlayerClickedBackground);
 }
 
-void VisualCardSystem::OnCreate() {
-    Central().cs = this;
-    Central().view = this;
-}
-
 void VisualCardSystem::OnStart() {
     Listen<&VisualCardSystem::OnGameSetup>();
     Listen<&VisualCardSystem::OnGameStarted>();

@@ -77,7 +77,6 @@ public:
     void ShrinkHand();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnGameSetup(const SetupGameEvent& setup);
     void OnGameStarted(const GameStartedEvent& start);

@@ -61,7 +61,7 @@ void CardCanvas::ListenToBattle() {
     Listen<&CardCanvas::OnCardStatusChanged>();
     if (_showcase) return;
     Listen<&CardCanvas::OnDragBegun>();
-    Listen<&CardCanvas::OnDragEnd>();
+    Listen<&CardCanvas::OnDragEnded>();
     Listen<&CardCanvas::OnHighlightsUpdated>();
 }
 
@@ -85,7 +85,7 @@ void CardCanvas::OnDragBegun(const BeginDraggingCardEvent& drag) {
 }
 
 // The pointer may have moved since the last frame, and where the card lies decides its fate.
-void CardCanvas::OnDragEnd(const EndDraggingCardEvent& drag) {
+void CardCanvas::OnDragEnded(const EndDraggingCardEvent& drag) {
     if (!Follows(drag.card)) return;
     FollowPointer();
     isBeingDragged = false;

@@ -39,7 +39,7 @@ private:
     void OnUpdate(float seconds) override;
 
     void OnDragBegun(const BeginDraggingCardEvent& drag);
-    void OnDragEnd(const EndDraggingCardEvent& drag);
+    void OnDragEnded(const EndDraggingCardEvent& drag);
     void OnHighlightsUpdated(const UpdateHighlightingEvent& highlighting);
     void OnCardStatusChanged(const CardStatusChangedEvent& change);
     void FollowPointer();

@@ -20,6 +20,10 @@ constexpr Stop kStops[] = {
     {"menus", VisitMenus},
     {"puzzles", VisitPuzzles},
     {"cut-scenes", VisitCutScenes},
+    {"battle", VisitBattle},
+    {"overfull-battle", VisitOverfullBattle},
+    {"effects", VisitEffects},
+    {"cards", VisitCards},
 };
 
 Vec2 TakeSize(Arguments& arguments) {

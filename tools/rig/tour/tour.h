@@ -34,5 +34,9 @@ void VisitStartUp(Tour& tour);
 void VisitMenus(Tour& tour);
 void VisitPuzzles(Tour& tour);
 void VisitCutScenes(Tour& tour);
+void VisitBattle(Tour& tour);
+void VisitOverfullBattle(Tour& tour);
+void VisitEffects(Tour& tour);
+void VisitCards(Tour& tour);
 
 }  // namespace tarnwick
