@@ -13,7 +13,7 @@ StagedSide PlayerSide() {
             .deck = {"Ember Lance", "Gloaming Stag", "Warden's Plate", "Minor Healing Potion",
                      "Falling Star", "Quarter staff", "Cairn Giant", "Dusk Owl", "Evensong"},
             .board = {"Gloaming Stag", "Candle Squire", "Hedgerow Fox", "Dusk Owl", "Cairn Giant"},
-            .skills = {"Candle Snap", "Recuperate"},
+            .skills = {"Skill Candle Snap", "Skill Recuperate"},
             .sigils = {"Sigil of Patience", "Holy Symbol"}};
 }
 
@@ -22,7 +22,7 @@ StagedSide EnemySide() {
         .hero = "Red Harrow",
         .deck = {"Bandit Cutpurse", "Ember Lance", "Bandit Guard", "Yew Bow", "Moor Wolves"},
         .board = {"Bristleback Boar", "Moor Wolves", "Dusk Owl", "Bandit Guard", "Mossback Troll"},
-        .skills = {"Troll Blood", "Lash of Flame"},
+        .skills = {"Skill Troll Blood", "Skill Lash of Flame"},
         .sigils = {"Sigil of Noon"}};
 }
 
@@ -107,7 +107,7 @@ void VisitOverfullBattle(Tour& tour) {
     StagedSide enemySide = EnemySide();
     for (StagedSide* side : {&playerSide, &enemySide}) {
         side->board.insert(side->board.end(), {"Caleb", "Bandit Cutpurse"});
-        side->skills.insert(side->skills.end(), {"Buckle Down", "Well Read"});
+        side->skills.insert(side->skills.end(), {"Skill Buckle Down", "Skill Well Read"});
         side->sigils.emplace_back("Sigil of the Hearth");
     }
     enemySide.board.insert(enemySide.board.end(), 3, "Hedgerow Fox");
