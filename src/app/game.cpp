@@ -6,6 +6,7 @@
 #include "campaign/components.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzle.h"
+#include "campaign/quests/quest_definition.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "platform/time/time_controller.h"
@@ -109,6 +110,7 @@ void Game::LoadTemplates() {
     RulesLoader rules(_scene, _catalog, _ruleClasses);
     rules.AddAll(_content);
     AddPuzzles(rules, _content);
+    AddQuests(_scene, _catalog, rules, _content);
     AddCutScenes(_scene, _catalog, _content);
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();

@@ -1,4 +1,5 @@
 #include "campaign/puzzles/puzzle.h"
+#include "campaign/quests/encounter.h"
 #include "engine/cards/hero.h"
 #include "rig/commands.h"
 #include "rig/driver.h"
@@ -31,6 +32,7 @@ Report RunCheck(Arguments& arguments, Log& log) {
         .Add("errors", log.ErrorCount())
         .Add("cards", Count(cards))
         .Add("puzzles", Count(driver.Service<Catalog>().All<Puzzle>()))
+        .Add("encounters", Count(driver.Service<Catalog>().All<Encounter>()))
         .Add("unusedClasses", driver.game.UnusedClasses())
         .Add("missingPictures", missingPictures)
         .FailIf(!missingPictures.empty());

@@ -37,7 +37,6 @@ void BattleDefinition::Describe(Fields& fields) {
     fields("roundToStartOn", roundToStartOn);
     fields("preMatchSummary", preMatchSummary);
     fields("postMatchSummary", postMatchSummary);
-    fields("locationID", locationID);
     fields("recommendedHeroLevel", recommendedHeroLevel);
     ReadCardList(fields, "prerequisiteCards", prerequisiteCards);
     ReadCardList(fields, "cardsRewarded", cardsRewarded);

@@ -49,7 +49,6 @@ public:
     PreconDeck* deck2 = nullptr;
     std::vector<BattleAdjustment*> adjustments;
 
-    int locationID = 0;
     std::string preMatchSummary;
     std::string postMatchSummary;
     int recommendedHeroLevel = 0;

@@ -9,6 +9,7 @@
 namespace tarnwick {
 
 class CutSceneDialogue;
+class Encounter;
 class MapLocation;
 class QuestDefinition;
 class ShopDefinition;
@@ -77,15 +78,15 @@ struct QuestEntryCollapsedEvent : EventBase {
 };
 
 struct EncounterEntryTappedEvent : EventBase {
-    BattleDefinition* battle = nullptr;
+    Encounter* battle = nullptr;
 };
 
 struct EncounterCompletedEvent : EventBase {
-    BattleDefinition* battle = nullptr;
+    Encounter* battle = nullptr;
 };
 
 struct PlayerReachedEncounterEvent : EventBase {
-    BattleDefinition* battle = nullptr;
+    Encounter* battle = nullptr;
 };
 
 struct PlayerReachedShopEvent : EventBase {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "campaign/quests/location_id.h"
+#include "engine/battle/battle_definition.h"
+
+namespace tarnwick {
+
+class CutSceneDialogue;
+class QuestDefinition;
+
+/// A battle of the story: it belongs to a quest, and waits on a spot of a local map.
+class Encounter : public BattleDefinition {
+public:
+    LocationID locationID = LocationID::PortHaven;
+    /// Which of the local map's encounter spots, counted from 1.
+    int spot = 1;
+    CutSceneDialogue* preMatchCutScenePrefab = nullptr;
+    /// May be null.
+    CutSceneDialogue* postMatchCutScenePrefab = nullptr;
+    std::vector<QuestDefinition*> questsUnlocked;
+    bool lastBattleOfChapter = false;
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace tarnwick
