@@ -9,6 +9,8 @@
 #include "campaign/quests/quest_definition.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
+#include "meta/crafting/crafting_recipe.h"
+#include "meta/shops/shop_definition.h"
 #include "platform/time/time_controller.h"
 #include "presentation/components.h"
 #include "scripts/scripts.h"
@@ -112,6 +114,8 @@ void Game::LoadTemplates() {
     AddPuzzles(rules, _content);
     AddQuests(_scene, _catalog, rules, _content);
     AddCutScenes(_scene, _catalog, _content);
+    AddShops(_scene, _catalog, _content);
+    AddRecipes(_scene, _catalog, _content);
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();
     _unusedClasses = rules.UnusedClasses();

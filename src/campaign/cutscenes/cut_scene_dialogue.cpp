@@ -1,7 +1,7 @@
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 
 #include "engine/cards/card.h"
-#include "platform/content/content_files.h"
+#include "meta/shared/authored_entries.h"
 #include "platform/screens/screen_fields.h"
 
 namespace tarnwick {
@@ -35,16 +35,7 @@ void CutSceneDialogue::Describe(Fields& fields) {
 }
 
 void AddCutScenes(Scene& scene, Catalog& catalog, ContentFiles& files) {
-    for (const Node* entry : files.EntriesIn("cutscenes")) {
-        auto& cutScene = scene.Create<CutSceneDialogue>();
-        catalog.Add(entry->At("id"), cutScene);
-        catalog.ReadLater([entry, &catalog, &cutScene] {
-            Fields fields(*entry, catalog);
-            fields.Raw("id");
-            cutScene.Describe(fields);
-            fields.RejectUnknown();
-        });
-    }
+    AddAuthoredEntries<CutSceneDialogue>(scene, catalog, files.EntriesIn("cutscenes"), "id");
     catalog.AllowInline<CutSceneDialogue>([&scene, &catalog](const Node& entry) -> Entity& {
         auto& cutScene = scene.Create<CutSceneDialogue>();
         ReadValue(entry, catalog, cutScene);
