@@ -199,9 +199,13 @@ class ApplyCardEffectsToHeroAndAddArmor : public ApplyCardEffects {
     int armorToAdd = 0;
 };
 
-/// Puts status effects on its own card.
+/// Puts status effects on its own card, wherever that is. Only a creature that left before its
+/// arrival resolved gets none: it would keep them, and bear them twice when it arrived again.
 class ApplyCardEffectsToSelf : public ApplyCardEffects {
-    Targets CalculateTargets(Character*) override { return {&ThisCard()}; }
+    Targets CalculateTargets(Character*) override {
+        if (triggerType == TriggerType::CreatureSummonedEvent && !IsInPlay()) return {};
+        return {&ThisCard()};
+    }
 };
 
 /// Your hero bears this weapon's effects from when it is equipped until it is discarded. They
