@@ -130,11 +130,7 @@ class DrawCardsIfTopDeckEquip : public DrawCards {
 /// Takes the topmost weapon of your deck into your hand. That does not count as a draw.
 class DrawNextWeapon : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& player = OwnPlayer();
-        Card* weapon = FirstWhere(player.cardsInDeck, Is<Weapon, Card>);
-        if (!weapon) return;
-        Remove(player.cardsInDeck, weapon);
-        player.ReturnCardToHand(*weapon);
+        FetchWeapon(OwnPlayer());
     }
 };
 

@@ -56,10 +56,7 @@ class CopyLastCardsFromOpponentsGraveyardIntoHand : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         const std::vector<Card*> pile = Opponent().cardsInDiscardPile;
         for (int i = Count(pile) - 1; i >= std::max(0, Count(pile) - numberOfCards); --i) {
-            const Card* card = pile[i];
-            // A fallen hero lies there too, and has no template.
-            if (!card->originalTemplate) continue;
-            Card& copy = OwnPlayer().CreateCardFromTemplate(*card->originalTemplate);
+            Card& copy = OwnPlayer().CreateCardFromTemplate(*pile[i]->originalTemplate);
             copy.collectible = true;
             OwnPlayer().ReturnCardToHand(copy);
         }
@@ -87,7 +84,7 @@ class GraveyardToDeckRandomToRandom : public Ability {
         Player& player = OwnPlayer();
         for (int i = 0; i < cardsToMove; ++i) {
             Card* card = Chance().Pick(player.cardsInDiscardPile);
-            if (card && !IsOwnHero(card)) ShuffleIntoDeck(player, *card, Chance());
+            if (card) ShuffleIntoDeck(player, *card, Chance());
         }
     }
 

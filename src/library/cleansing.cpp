@@ -23,10 +23,6 @@ Character* FirstBearer(const Player& side, bool (*matches)(const CardEffect*)) {
     return FirstWhere(side.cardsInPlay, bears);
 }
 
-void DestroyWeaponOf(Player& side) {
-    if (Weapon* weapon = side.currentWeapon.Get()) side.DestroyCard(*weapon);
-}
-
 /// Removes a character's newest harmful effect.
 class MinorRestoration : public Ability {
     bool CanTargetCard(const Card& card) const override {
@@ -72,8 +68,7 @@ class Dispel : public Ability {
 /// Is aimed at the enemy hero, and destroys its weapon. One that never wears out is safe.
 class Disarm : public Ability {
     bool CanTargetCard(const Card& card) const override {
-        const Weapon* weapon = Opponent().currentWeapon.Get();
-        return &card == &EnemyHero() && weapon && weapon->GetCurrentDurability() > 0;
+        return &card == &EnemyHero() && HasBreakableWeapon(Opponent());
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {

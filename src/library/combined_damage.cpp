@@ -143,24 +143,18 @@ class DamageEnemyHeroImproveWeapon : public DamageEnemyHero {
 class DamageEnemyHeroAndDrawNextWeapon : public DamageEnemyHero {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
         Hit(&target);
-        Card* weapon = FirstWhere(OwnPlayer().cardsInDeck, Is<Weapon, Card>);
-        if (!weapon) return;
-        // Taken out first, so that it does not count as drawn.
-        Remove(OwnPlayer().cardsInDeck, weapon);
-        OwnPlayer().ReturnCardToHand(*weapon);
+        FetchWeapon(OwnPlayer());
     }
 };
 
 /// Destroys the enemy hero's weapon and then damages that hero.
 class DamageAndDisarmHero : public Damage {
     bool CanTargetCard(const Card& card) const override {
-        const Weapon* weapon = Opponent().currentWeapon.Get();
-        return &card == &EnemyHero() && weapon && weapon->GetCurrentDurability() > 0;
+        return &card == &EnemyHero() && HasBreakableWeapon(Opponent());
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
-        Player& side = *target.controllingPlayer;
-        if (Is<Hero>(&target) && side.currentWeapon) side.DestroyCard(*side.currentWeapon);
+        if (Is<Hero>(&target)) DestroyWeaponOf(*target.controllingPlayer);
         Hit(&target);
     }
 

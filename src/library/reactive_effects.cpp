@@ -161,9 +161,7 @@ class WeaponRegainUse : public CardEffect {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (Weapon* weapon = OwnWeapon()) {
-            weapon->SetCurrentDurability(weapon->GetCurrentDurability() + 1);
-        }
+        AddDurability(OwnWeapon(), 1);
     }
 
     /// Despite its name, setting it makes every hit on the board count.

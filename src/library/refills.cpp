@@ -33,7 +33,7 @@ class Durability : public Ability {
     }
 
     bool CanTargetCard(const Card& card) const override {
-        return IsOwnHero(&card) && OwnWeapon() && OwnWeapon()->GetCurrentDurability() > 0;
+        return IsOwnHero(&card) && HasBreakableWeapon(OwnPlayer());
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {

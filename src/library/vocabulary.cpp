@@ -101,6 +101,14 @@ void DrawCardsFor(Player& side, int count) {
     for (int i = 0; i < count; ++i) side.DrawACard();
 }
 
+void FetchWeapon(Player& side) {
+    Card* weapon = FirstWhere(side.cardsInDeck, Is<Weapon, Card>);
+    if (!weapon) return;
+    // Out of the deck first, or it would be announced as drawn.
+    Remove(side.cardsInDeck, weapon);
+    side.ReturnCardToHand(*weapon);
+}
+
 Card* TopOfDeck(const Player& side) {
     return side.cardsInDeck.empty() ? nullptr : side.cardsInDeck.front();
 }
@@ -127,6 +135,14 @@ void LowerLife(Card* card, int amount) {
 
 void WearWeapon(const Player& side) {
     if (side.currentWeapon) side.currentWeapon->ReduceDuration(/*isCountering=*/false);
+}
+
+void DestroyWeaponOf(Player& side) {
+    if (Weapon* weapon = side.currentWeapon.Get()) side.DestroyCard(*weapon);
+}
+
+bool HasBreakableWeapon(const Player& side) {
+    return side.currentWeapon && side.currentWeapon->GetCurrentDurability() > 0;
 }
 
 void GainResources(Player& side, int amount) {

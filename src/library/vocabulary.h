@@ -76,6 +76,8 @@ void SummonTokens(Player& side, Creature& creatureTemplate, int wanted);
 Card& CreateInHand(Player& side, Card& cardTemplate);
 
 void DrawCardsFor(Player& side, int count);
+/// Takes the topmost weapon of a deck into the hand. That does not count as a draw.
+void FetchWeapon(Player& side);
 
 /// Null when the deck is empty.
 Card* TopOfDeck(const Player& side);
@@ -94,6 +96,10 @@ void LowerLife(Card* card, int amount);
 
 /// Spends one use of a side's weapon, if it has one.
 void WearWeapon(const Player& side);
+/// Destroys a side's weapon, if it has one.
+void DestroyWeaponOf(Player& side);
+/// Whether a side has a weapon that use will wear out.
+bool HasBreakableWeapon(const Player& side);
 
 /// Changes the resources that a side has left this turn. They may pass the turn's maximum.
 void GainResources(Player& side, int amount);

@@ -68,7 +68,7 @@ class Master2 : public ApplyCardEffect {
 /// Destroys the enemy's weapon.
 class MasterSwordsman1 : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (Weapon* weapon = Opponent().currentWeapon.Get()) Opponent().DestroyCard(*weapon);
+        DestroyWeaponOf(Opponent());
     }
 };
 
