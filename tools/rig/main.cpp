@@ -16,8 +16,12 @@ constexpr Command kCommands[] = {
     {"check", "[--content DIR]", "loads and validates all content", RunCheck},
     {"scenario", "FILE...", "runs battle scenarios", RunScenarios},
     {"battles", "--count N --seed S", "fights random battles, with the rules alone", RunBattles},
+    {"bot", "MODE --seed S --data-dir DIR [--class NAME]", "plays a mode by taps and drags",
+     RunBot},
+    {"monkey", "--seed S --inputs N --data-dir DIR", "taps and drags at random", RunMonkey},
     {"tour", "DIR [--size WxH] [--language N] [--only STOP]", "takes a picture of every screen",
      RunTour},
+    {"frames", "", "times the start-up, the fullest menus and a crowded battle", RunFrames},
 };
 
 void PrintUsage(std::FILE* stream) {

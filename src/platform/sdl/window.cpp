@@ -149,7 +149,15 @@ bool Window::PollInput(Pointer& pointer, Keyboard& keyboard) {
 
 void Window::Show(Scene& scene) {
     if ((SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+    Draw(scene);
+    Present();
+}
+
+void Window::Draw(Scene& scene) {
     _parts->canvas.DrawFrame(scene);
+}
+
+void Window::Present() {
     // Presenting does nothing without a display, and frames would pile up undrawn.
     _parts->offscreen ? _parts->renderer.Finish() : _parts->renderer.Present();
 }

@@ -34,6 +34,9 @@ public:
     bool PollInput(Pointer& pointer, Keyboard& keyboard);
     /// Draws the scene and shows it, unless the window is minimised.
     void Show(Scene& scene);
+    /// The two halves of `Show`: the game's own work, and then the graphics driver's.
+    void Draw(Scene& scene);
+    void Present();
     /// Draws the scene into a PNG file.
     void SavePicture(Scene& scene, const std::filesystem::path& file);
 

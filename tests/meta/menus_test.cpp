@@ -1,0 +1,143 @@
+#include "rig/play/menus.h"
+
+#include "engine/core/menu_events.h"
+#include "meta/hub/menu_system.h"
+#include "platform/base/text.h"
+#include "platform/text/label.h"
+#include "support/played_game.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MenusTest : public PlayedGame {
+protected:
+    std::string TextOf(const std::string& dialog) {
+        return player->At(dialog).Get<Label>("Panel/Text").Text();
+    }
+
+    void Slide(const std::string& setting, float toScreenX) {
+        const Vec2 middle = player->Reach(player->At(setting + "/Slider"));
+        player->Drag(middle, {toScreenX, middle.y});
+    }
+};
+
+TEST_F(MenusTest, SettingsStartAtTheirDefaultsAndAreAppliedAgainAfterARestart) {
+    UseOwnContent();
+    content.Write("translations/Chinese/test.yaml", "Greeting: 你好");
+    Start();
+    EXPECT_EQ(Stored().GetFloat("masterVolume"), 1);
+    EXPECT_EQ(Stored().GetFloat("musicVolume"), 0.5F);
+    EXPECT_FLOAT_EQ(player->GC().DelayBetweenActions(), 0.9F);
+
+    OpenOptions(*player);
+    EXPECT_FALSE(player->Find("Buttons/Surrender"));
+    Slide("MasterVolume", 0);
+    Slide("MusicVolume", 1279);
+    Slide("GameSpeed", 1279);
+    player->Tap("Language/Dropdown");
+    player->Tap("Option 1");
+    EXPECT_EQ(player->Central().ms->GetLocalizedString("Greeting"), "你好");
+
+    Start();
+    EXPECT_EQ(Stored().GetFloat("masterVolume", -1), 0);
+    EXPECT_EQ(Stored().GetFloat("musicVolume"), 1);
+    EXPECT_FLOAT_EQ(player->GC().DelayBetweenActions(), 0.4F);
+    EXPECT_EQ(player->Central().ms->GetLocalizedString("Greeting"), "你好");
+}
+
+TEST_F(MenusTest, StoredSettingsOutOfRangeAreBroughtBackIntoIt) {
+    data.Write("preferences.json", R"({"gameSpeed": 99, "language": -4, "musicVolume": "loud"})");
+    Start();
+    EXPECT_EQ(Stored().GetFloat("gameSpeed"), 1);
+    EXPECT_EQ(Stored().GetFloat("musicVolume"), 0.5F);
+    EXPECT_EQ(player->Service<Localisation>().Language(), SupportedLanguages::English);
+}
+
+TEST_F(MenusTest, ANoticeComesLateAndIgnoresTapsInItsFirstSecond) {
+    Start();
+    Publish(NotificationShownEvent{.notificationText = "Mind the step"});
+    player->Central().ms->HideAllMenus();
+    player->Wait(0.79F);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+    player->Wait(0.02F);
+    player->Tap("NotificationMenu/Close");
+    EXPECT_EQ(TextOf("NotificationMenu"), "Mind the step");
+    player->Wait(0.2F);
+    player->Tap("NotificationMenu/Close");
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+}
+
+TEST_F(MenusTest, OnlyTheChosenAnswerOfTheLatestQuestionRunsAndItMayAskAgain) {
+    Start();
+    std::vector<std::string> ran;
+    const auto note = [&](const char* what) { return [&, what] { ran.emplace_back(what); }; };
+
+    Publish(ConfirmationShownEvent{.onConfirmAction = note("cancelled")});
+    EXPECT_THROW(player->Tap("MainMenu/Play"), std::runtime_error);
+    player->Tap("Panel/Cancel");
+
+    Publish(ConfirmationShownEvent{.onConfirmAction = note("replaced")});
+    Publish(ConfirmationShownEvent{.onConfirmAction = [&, last = std::string(40, 'x')] {
+        Publish(ConfirmationShownEvent{.notificationText = "Really?"});
+        ran.push_back(last.substr(39));
+    }});
+    Confirm(*player);
+    EXPECT_EQ(TextOf("ConfirmDialogueMenu"), "Really?");
+    Confirm(*player);
+
+    for (const char* button : {"Panel/Second", "Panel/First"}) {
+        Publish(ChoiceMenuShownEvent{.onConfirmAction1 = note("1"), .onConfirmAction2 = note("2")});
+        player->Tap(button);
+    }
+    EXPECT_THAT(ran, ElementsAre("x", "2", "1"));
+    EXPECT_TRUE(player->PointOn(player->At("MainMenu/Play")));
+}
+
+TEST_F(MenusTest, LinksAreHiddenUntilTheyHaveAnAddress) {
+    Start();
+    OpenOptions(*player);
+    EXPECT_FALSE(player->Find("Community"));
+    EXPECT_FALSE(player->Find("Panel/Rate"));
+
+    UseOwnContent();
+    std::string scene = content.Read("screens/main.yaml");
+    scene = ReplaceAll(scene, R"(communityAddress: "")", "communityAddress: https://chat.test/");
+    scene = ReplaceAll(scene, R"(storeAddress: "")", "storeAddress: https://store.test/?id=");
+    content.Write("screens/main.yaml", scene);
+    Start();
+    player->Tap("Community");
+    OpenOptions(*player);
+    player->Tap("Panel/Rate");
+    EXPECT_THAT(player->browser.opened,
+                ElementsAre("https://chat.test/", "https://store.test/?id=tarnwick-cards"));
+}
+
+TEST_F(MenusTest, BothAnalyticsFilesGetEveryEventExceptInTestMode) {
+    for (const bool testMode : {false, true}) {
+        settings.switches.testMode = testMode;
+        Start();
+        OpenMode(*player, "Puzzles");
+        player->Central().ms->LogEvent("craft_card_Yew Bow");
+    }
+    for (const char* file : {"analytics-engine.log", "analytics-mobile.log"}) {
+        EXPECT_EQ(data.Read(file), "login\nOpen_Puzzles\ncraft_card_Yew_Bow\n");
+    }
+}
+
+TEST_F(MenusTest, AFailedWriteIsShownOnce) {
+    Start();
+    std::filesystem::remove_all(data.Path());
+    Stored().SetInt("anything", 1);
+    for (int frame = 0; frame < 60; ++frame) player->Step();
+    EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("could not be saved"));
+    DismissNotice(*player);
+    for (int frame = 0; frame < 2 * Preferences::kFramesBetweenRetries; ++frame) player->Step();
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+    log.errors.clear();
+}
+
+}  // namespace
+}  // namespace tarnwick
