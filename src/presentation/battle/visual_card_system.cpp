@@ -94,6 +94,7 @@ void VisualCardSystem::OnGameStarted(const GameStartedEvent& /*start*/) {
 
 void VisualCardSystem::OnGameEnded(const GameEndedEvent& end) {
     EndGesture();
+    ShrinkHand();
     HighlightCards();
     After(kSecondsFromEndToExit, [this, result = BattleResult(end)] {
         Publish(GameExitedEvent{{}, result});

@@ -70,7 +70,9 @@ void CardOnBoardCanvas::ShowCharacter(const Character& character) const {
         ShowArmour(displayOnly ? armour : hero->GetCurrentArmor(), armour);
     } else {
         ShowStat("LifeImage", character.GetCurrentLife(), character.initialLife);
-        Panel().At("GuardImage").SetActive(character.HasEffect<Guard>());
+        GameObject& guard = Panel().At("GuardImage");
+        guard.SetActive(character.HasEffect<Guard>());
+        TakeShapeOf(guard.IsActive() ? guard : Panel());
     }
     Panel().At("FlyingImage").SetActive(character.HasEffect<Flying>());
     Panel().At("ShieldImage").SetActive(character.HasEffect<Shield>());

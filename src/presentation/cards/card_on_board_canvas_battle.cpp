@@ -44,8 +44,9 @@ std::optional<Pose> CardOnBoardCanvas::GetBoardPose() const {
 
     const int index = IndexOf(owner.cardsInPlay, card);
     if (index < 0) return std::nullopt;
-    Pose pose = PoseInRow(index, Count(owner.cardsInPlay), owner.IsPlayer1());
-    pose.position += CS().AnchorOf("PlayerBoardPos{}", owner).WorldPosition();
+    const Placement row = CS().AnchorOf("PlayerBoardPos{}", owner).WorldPlacement();
+    Pose pose = PoseInRow(index, Count(owner.cardsInPlay), row.rect.Size().x, owner.IsPlayer1());
+    pose.position += row.matrix.origin;
     return pose;
 }
 

@@ -34,8 +34,11 @@ void CardView::ShowPanel(const Template& layout) {
     if (std::exchange(_layout, &layout) == &layout) return;
     _panelHolder->DestroyChildren();
     _panel = &layout.Clone(*_panelHolder);
+    TakeShapeOf(*_panel);
+}
 
-    const CardPanel& shape = _panel->Get<CardPanel>();
+void CardView::TakeShapeOf(const GameObject& part) const {
+    const CardPanel& shape = part.Get<CardPanel>();
     Object().size = shape.touchSize;
     for (const Handle<GameObject>& glow :
          {sourceHighlightEffect, targetHighlightEffect, targetPositiveHighlightEffect}) {

@@ -40,8 +40,10 @@ protected:
     virtual bool TakesBattleInput() const { return !displayOnly; }
     virtual CardCanvas* AsCardCanvas() { return nullptr; }
 
-    /// Makes a copy of `layout` the panel, unless it is one already. The glows take its outline.
+    /// Makes a copy of `layout` the panel, unless it is one already.
     void ShowPanel(const Template& layout);
+    /// Fits the glows and the area to touch to the `CardPanel` on `part`.
+    void TakeShapeOf(const GameObject& part) const;
     void ShowArt() const;
     /// Writes `value` on a badge: green above the printed value and red below it.
     Label& ShowStat(std::string_view badge, int value, int printed) const;

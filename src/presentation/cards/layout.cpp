@@ -12,7 +12,6 @@ constexpr float kSmallHandScale = 0.3F;
 constexpr float kLargeHandScale = 0.9F;
 
 constexpr float kRowStep = 50;
-constexpr float kRoomyRow = 7;
 constexpr float kCreatureScale = 0.8F;
 /// Below this the numbers would be hard to read, so the pieces overlap instead.
 constexpr float kSmallestCreatureScale = 0.5F;
@@ -31,9 +30,9 @@ Pose PoseInFan(int index, int count, bool smallHand, bool player1) {
             smallHand ? kSmallHandScale : kLargeHandScale};
 }
 
-Pose PoseInRow(int index, int count, bool player1) {
+Pose PoseInRow(int index, int count, float width, bool player1) {
     const auto creatures = static_cast<float>(count);
-    const float squeeze = std::min(kRoomyRow / creatures, 1.0F);
+    const float squeeze = std::min(width / (creatures * kRowStep), 1.0F);
     const float x = ((creatures - 1) / 2 - static_cast<float>(index)) * kRowStep * squeeze;
     return {{player1 ? x : -x, 0}, 0, std::max(kCreatureScale * squeeze, kSmallestCreatureScale)};
 }

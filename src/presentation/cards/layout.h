@@ -18,7 +18,7 @@ struct Pose {
 Pose PoseInFan(int index, int count, bool smallHand, bool player1);
 
 /// The place of a board's creature. Player 1's first stands at the right end and player 2's at the
-/// left. A row of more than seven closes up, and its pieces shrink.
-Pose PoseInRow(int index, int count, bool player1);
+/// left. A row that would be wider than `width` closes up, and its pieces shrink.
+Pose PoseInRow(int index, int count, float width, bool player1);
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 #include "engine/battle/player.h"
 #include "engine/cards/card_effect.h"
 #include "presentation/battle/visual_card_system.h"
-#include "presentation/cards/card_view.h"
 #include "rig/play/staged_battle.h"
 #include "rig/tour/tour.h"
 
@@ -34,6 +33,13 @@ void Give(Tour& tour, Card& card, std::string_view effect) {
 void Arm(Tour& tour, Player& player, std::string_view weapon) {
     player.EquipWeapon(
         player.CreateCardFromTemplate(Required(tour.Service<Catalog>().Find<Weapon>(weapon))));
+}
+
+/// Out of turn, so without the payment and the next move that the rules would add.
+void Park(Card& card) {
+    card.controllingPlayer->RemoveHandCard(card);
+    card.controllingPlayer->delayedCard = &card;
+    card.GC().Bus.Publish(CardPutIntoDelayZoneEvent{.card = &card});
 }
 
 /// Makes the battle look as if it had been going on for a while.
@@ -73,7 +79,7 @@ void VisitBattle(Tour& tour) {
     StagedSide enemySide = EnemySide();
     enemySide.deck.insert(enemySide.deck.end(), {"Rime Fetters", "Smoke Pellet"});
     const StagedBattle battle(tour, PlayerSide(), enemySide, 5);
-    TakePictureAfter(tour, 1.5F, "versus");
+    TakePictureAfter(tour, 1.85F, "versus");
     tour.WaitUntil([&] { return battle.gc.AcceptsMoves(); }, 20);
     TakePictureAfter(tour, 0.8F, "battle-your-turn");
     Weather(tour, battle);
@@ -108,16 +114,16 @@ void VisitOverfullBattle(Tour& tour) {
     for (StagedSide* side : {&playerSide, &enemySide}) {
         side->board.insert(side->board.end(), {"Caleb", "Bandit Cutpurse"});
         side->skills.insert(side->skills.end(), {"Skill Buckle Down", "Skill Well Read"});
-        side->sigils.emplace_back("Sigil of the Hearth");
+        side->sigils.emplace_back("Sigil of Deep Roots");
     }
-    enemySide.board.insert(enemySide.board.end(), 3, "Hedgerow Fox");
+    enemySide.board.insert(enemySide.board.end(), 5, "Hedgerow Fox");
     Required(CentralControl::Of(tour.GetScene()).gc).gameMode = GameMode::Roguelike;
     const StagedBattle battle(tour, playerSide, enemySide, 4, /*board=*/4);
     battle.WaitForTurn();
     Arm(tour, battle.player, "Quarter staff");
     Arm(tour, battle.enemy, "Yew Bow");
     for (int i = 0; i < 5; ++i) battle.player.DrawACard();
-    battle.gc.Bus.Publish(PlayerPutCardIntoDelayZoneEvent{.card = battle.enemy.cardsInHand[0]});
+    Park(*battle.enemy.cardsInHand[0]);
     tour.Wait(2);
 
     Pull(tour, battle.PointOn(*battle.player.cardsInHand[0]),
@@ -125,9 +131,7 @@ void VisitOverfullBattle(Tour& tour) {
     TakePictureAfter(tour, 0.5F, "battle-overfull");
     tour.Release();
     battle.WaitForTurn();
-    Pull(tour, battle.PointOn(*tour.At("CC - Cairn Giant").Get<CardView>().cardRepresented),
-         battle.OnScreen({}));
-    tour.Release();
+    battle.view.ShrinkHand();
     battle.gc.Bus.Publish(CharacterSpeaksEvent{.character = &battle.enemy.GetHero(),
                                                .speachText = "Nobody leaves my road unpaid!"});
     TakePictureAfter(tour, 1, "battle-delay-zone");

@@ -195,6 +195,10 @@ const mark = (name, side, draw) =>
 export const pictures = [
   ...Object.entries(PIECES).flatMap(picturesOfPiece),
   overlay('guard', guard),
+  sprite('pieces/guard-glow', [104, 120], () => halo(GUARD, 26), {
+    scale: CREATURE_SCALE,
+    density: 2,
+  }),
   overlay('shield', shieldBubble),
   overlay('stunned', stunStars),
   overlay('unattackable', veil),
