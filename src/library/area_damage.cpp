@@ -106,12 +106,7 @@ class DamageToEnemySummonAndHero : public DamageToEnemySummon {
 
 /// Damages an enemy creature and then the two beside it.
 class DamageToEnemySummonWithSplash : public DamageToEnemySummon {
-    Targets CalculateTargets(Character* target) override {
-        if (!AsCreatureInPlay(target)) return {target};
-        const Player& side = *target->controllingPlayer;
-        const int place = IndexOf(side.cardsInPlay, target);
-        return {target, CreatureAt(side, place - 1), CreatureAt(side, place + 1)};
-    }
+    Targets CalculateTargets(Character* target) override { return WithNeighbours(target); }
 };
 
 /// Damages the enemy hero and a random enemy creature, whatever it was aimed at.

@@ -87,8 +87,7 @@ class SummonGainsAttackDamageAndLife : public Ability {
         Creature* creature = AsCreatureInPlay(&target);
         if (!creature) return;
         creature->AddAttack(attackToAdd);
-        creature->SetMaxLife(creature->GetMaxLife() + lifeToAdd);
-        creature->SetCurrentLife(creature->GetCurrentLife() + lifeToAdd);
+        RaiseLife(creature, lifeToAdd);
     }
 
     int attackToAdd = 0;

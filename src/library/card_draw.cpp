@@ -73,11 +73,8 @@ class DrawCardsAndDiscard : public DrawCards {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& player = OwnPlayer();
-        DrawCardsFor(player, cardsToDraw);
-        for (int i = 0; i < cardsToDiscard && !player.cardsInHand.empty(); ++i) {
-            player.DiscardCard(*player.cardsInHand.front());
-        }
+        DrawCardsFor(OwnPlayer(), cardsToDraw);
+        DiscardOldest(OwnPlayer(), cardsToDiscard);
     }
 
     int cardsToDiscard = 0;

@@ -48,8 +48,7 @@ class Durability : public Ability {
 /// Gives your weapon 1 durability if it is a shield.
 class AddUseToEquippedShield : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Weapon* weapon = OwnWeapon();
-        if (weapon && weapon->weaponType == WeaponType::Shield) AddDurability(weapon, 1);
+        AddDurability(ShieldOf(OwnPlayer()), 1);
     }
 };
 
@@ -71,9 +70,7 @@ class HolySymbolAbility : public Ability {
 
 /// Your holy symbols last a turn longer.
 class AddUseToHolySymbol : public HolySymbolAbility {
-    void Affect(Sigil& symbol) override {
-        symbol.SetTurnsRemamining(symbol.GetTurnsRemaining() + 1);
-    }
+    void Affect(Sigil& symbol) override { AddTurns(symbol, 1); }
 };
 
 /// Discards your holy symbols.

@@ -39,10 +39,7 @@ class SummonCreature : public Ability {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& side = forOpponent ? Opponent() : OwnPlayer();
-        for (int i = 0; i < copiesToSummon; ++i) {
-            side.SummonCreature(side.CreateCardFromTemplate(*creatureToSummon));
-        }
+        SummonCopies(forOpponent ? Opponent() : OwnPlayer(), *creatureToSummon, copiesToSummon);
     }
 
     Creature* creatureToSummon = nullptr;

@@ -32,6 +32,22 @@ bool IsOnBoard(const Card& card, const Player& side) {
     return Contains(side.cardsInPlay, &card);
 }
 
+std::vector<Creature*> NeighboursOf(const Card& card) {
+    const Player& side = *card.controllingPlayer;
+    const int place = IndexOf(side.cardsInPlay, &card);
+    if (place < 0) return {};
+    std::vector<Creature*> neighbours{CreatureAt(side, place - 1), CreatureAt(side, place + 1)};
+    std::erase(neighbours, nullptr);
+    return neighbours;
+}
+
+Targets WithNeighbours(Card* card) {
+    if (!card) return {};
+    Targets targets = AsTargets(NeighboursOf(*card));
+    targets.insert(targets.begin(), card);
+    return targets;
+}
+
 bool IsHurt(const Character* character) {
     return character->GetCurrentLife() < character->GetMaxLife();
 }
@@ -74,6 +90,15 @@ void AddDurability(Weapon* weapon, int amount) {
     if (weapon) weapon->SetCurrentDurability(weapon->GetCurrentDurability() + amount);
 }
 
+void AddTurns(Sigil& sigil, int turns) {
+    sigil.SetTurnsRemamining(sigil.GetTurnsRemaining() + turns);
+}
+
+Weapon* ShieldOf(const Player& side) {
+    Weapon* weapon = side.currentWeapon.Get();
+    return weapon && weapon->weaponType == WeaponType::Shield ? weapon : nullptr;
+}
+
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures) {
     return SortedBy(std::move(creatures), [](Creature* card) { return -card->GetCurrentLife(); });
 }
@@ -91,6 +116,11 @@ void SummonTokens(Player& side, Creature& creatureTemplate, int wanted) {
     for (int i = 0; i < count; ++i) side.SummonCreature(CreateToken(side, creatureTemplate));
 }
 
+void SummonCopies(Player& side, Creature& creatureTemplate, int count) {
+    for (int i = 0; i < count; ++i)
+        side.SummonCreature(side.CreateCardFromTemplate(creatureTemplate));
+}
+
 Card& CreateInHand(Player& side, Card& cardTemplate) {
     Card& card = side.CreateCardFromTemplate(cardTemplate);
     side.ReturnCardToHand(card);
@@ -99,6 +129,12 @@ Card& CreateInHand(Player& side, Card& cardTemplate) {
 
 void DrawCardsFor(Player& side, int count) {
     for (int i = 0; i < count; ++i) side.DrawACard();
+}
+
+void DiscardOldest(Player& side, int count) {
+    for (int i = 0; i < count && !side.cardsInHand.empty(); ++i) {
+        side.DiscardCard(*side.cardsInHand.front());
+    }
 }
 
 void FetchWeapon(Player& side) {
@@ -131,6 +167,20 @@ void LowerLife(Card* card, int amount) {
     if (Character* character = AsCharacterInPlay(card)) {
         character->SetCurrentLife(character->GetCurrentLife() - amount);
     }
+}
+
+void RaiseLife(Card* card, int amount) {
+    Character* character = AsCharacterInPlay(card);
+    if (!character) return;
+    character->SetMaxLife(character->GetMaxLife() + amount);
+    character->SetCurrentLife(character->GetCurrentLife() + amount);
+}
+
+void RaiseLifeByHealing(Card* card, int amount, Card& healer) {
+    Character* character = AsCharacterInPlay(card);
+    if (!character) return;
+    character->SetMaxLife(character->GetMaxLife() + amount);
+    character->RestoreLifeFrom(&healer, amount);
 }
 
 void WearWeapon(const Player& side) {

@@ -26,6 +26,10 @@ std::vector<Creature*> BothBoards(const Player& first);
 /// Null when the board has no such place.
 Creature* CreatureAt(const Player& side, int place);
 bool IsOnBoard(const Card& card, const Player& side);
+/// The creatures to the left and to the right of a card; none unless it is on a board.
+std::vector<Creature*> NeighboursOf(const Card& card);
+/// The card, and then its neighbours. Empty for null.
+Targets WithNeighbours(Card* card);
 
 bool IsHurt(const Character* character);
 /// Whether the character has at least that fraction of its maximum life.
@@ -46,6 +50,9 @@ void GrantAttacks(Card* card, int attacks);
 // These two do nothing without a weapon.
 void AddWeaponAttack(Weapon* weapon, int amount);
 void AddDurability(Weapon* weapon, int amount);
+void AddTurns(Sigil& sigil, int turns);
+/// Null unless the side's weapon is a shield.
+Weapon* ShieldOf(const Player& side);
 
 // Orders of candidates. Equal creatures keep their board order.
 std::vector<Creature*> ByLifeDescending(std::vector<Creature*> creatures);
@@ -71,11 +78,15 @@ std::vector<T*> GauntletCards(const MenuServices& menus, int level) {
 
 /// Summons tokens, as many of `wanted` as the board has room for.
 void SummonTokens(Player& side, Creature& creatureTemplate, int wanted);
+/// Summons copies that are as collectible as their template, even onto a full board.
+void SummonCopies(Player& side, Creature& creatureTemplate, int count);
 
 /// Puts a new copy of a collectible template into a hand.
 Card& CreateInHand(Player& side, Card& cardTemplate);
 
 void DrawCardsFor(Player& side, int count);
+/// Discards the cards that a side has held longest.
+void DiscardOldest(Player& side, int count);
 /// Takes the topmost weapon of a deck into the hand. That does not count as a draw.
 void FetchWeapon(Player& side);
 
@@ -93,6 +104,10 @@ void ChangeStoredCost(Card& card, int change);
 
 /// Lowers the life of a character in play, with no event that abilities could answer.
 void LowerLife(Card* card, int amount);
+/// Raises the maximum life and the life of a character in play, which does not count as healing.
+void RaiseLife(Card* card, int amount);
+/// Raises the maximum life of a character in play, and has `healer` heal it by as much.
+void RaiseLifeByHealing(Card* card, int amount, Card& healer);
 
 /// Spends one use of a side's weapon, if it has one.
 void WearWeapon(const Player& side);

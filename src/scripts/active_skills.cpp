@@ -45,7 +45,7 @@ class SkillAcidSpit : public Ability {
 };
 
 /// Gives your hero armour.
-class SkillAddArmor : public ArmorSkill {
+class SkillAddArmor : public ArmorScript {
     bool CanTargetCard(const Card& card) const override { return IsOwnHero(&card); }
 };
 

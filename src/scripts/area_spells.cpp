@@ -29,13 +29,7 @@ class LightningStrike1 : public Damage {
 
     Character* AIFindTarget() const override { return &EnemyHero(); }
 
-    Targets CalculateTargets(Character* target) override {
-        if (!target) return {};
-        const Player& side = *target->controllingPlayer;
-        const int place = IndexOf(side.cardsInPlay, target);
-        if (place < 0) return {target};
-        return {target, CreatureAt(side, place - 1), CreatureAt(side, place + 1)};
-    }
+    Targets CalculateTargets(Character* target) override { return WithNeighbours(target); }
 };
 
 /// Hits every enemy creature, and puts an effect on those that survive.

@@ -1,6 +1,6 @@
 #include "scripts/armour_spells.h"
 
-#include "library/vocabulary.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
@@ -110,11 +110,10 @@ class ThoughtBracers1 : public Ability {
 };
 
 /// Aimed at your hero, gives it armour and an effect.
-class TauntCounter1 : public Ability {
+class TauntCounter1 : public ArmorScript {
     void Describe(Fields& fields) override {
-        Ability::Describe(fields);
+        ArmorScript::Describe(fields);
         fields.Required("heroCardEffect", heroCardEffect);
-        fields("armorToAdd", armorToAdd);
     }
 
     bool CanTargetCard(const Card& card) const override { return IsOwnHero(&card); }
@@ -125,23 +124,19 @@ class TauntCounter1 : public Ability {
     }
 
     CardEffect* heroCardEffect = nullptr;
-    int armorToAdd = 0;
 };
 
 /// Gives your hero armour if it has none.
-class DefensiveMastery1 : public Ability {
-    void Describe(Fields& fields) override {
-        Ability::Describe(fields);
-        fields("armorToAdd", armorToAdd);
-    }
+class DefensiveMastery1 : public ArmorScript {
+public:
+    DefensiveMastery1() { armorToAdd = 1; }
 
+private:
     Targets CalculateTargets(Character*) override { return {&OwnHero()}; }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         if (OwnHero().GetCurrentArmor() <= 0) GainArmor(armorToAdd);
     }
-
-    int armorToAdd = 1;
 };
 
 /// Eats the enemy's armour, and a use of the enemy's weapon.

@@ -2,6 +2,7 @@
 
 #include "engine/cards/modifiers.h"
 #include "library/applying_effects.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
@@ -13,9 +14,7 @@ public:
         ReadCardList<Creature>(fields, "hydraHeadTemplates", hydraHeadTemplates);
     }
 
-    bool Include(const Card* card) const {
-        return Contains(hydraHeadTemplates, card->originalTemplate.Get());
-    }
+    bool Include(const Card* card) const { return IsCopyOfAny(card, hydraHeadTemplates); }
 
     template <class T>
     std::vector<T*> Among(const std::vector<T*>& cards) const {
@@ -56,10 +55,8 @@ protected:
     }
 
     bool PassesLifeGate() const {
-        const Creature* head = As<Creature>(&this->ThisCard());
-        if (!head || !head->IsInPlay()) return false;
-        return static_cast<float>(head->GetCurrentLife()) >=
-               lifeThreshold * static_cast<float>(head->GetMaxLife());
+        const Creature* head = AsCreatureInPlay(&this->ThisCard());
+        return head && HasLifeFraction(*head, lifeThreshold);
     }
 
 private:
@@ -221,8 +218,8 @@ class SkillTrollRegeneration : public Ability {
 
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
         if (hit.damageType != DamageType::Fire && hit.damageType != DamageType::Acid) return;
-        if (hit.amount > 0 && IsOwnHero(hit.defenderCard))
-            hasBeenDamagedByFireOrAcidThisTurn = true;
+        if (hit.amount < 1 || !IsOwnHero(hit.defenderCard)) return;
+        hasBeenDamagedByFireOrAcidThisTurn = true;
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
@@ -237,33 +234,27 @@ class SkillTrollRegeneration : public Ability {
 }  // namespace
 
 void AddBossClasses(RuleClasses& classes) {
-    auto& abilities = classes.abilities;
-    abilities.Add<HydraBody1>("HydraBody1")
+    constexpr auto kAttack = TriggerType::BeforeCharacterAttacks;
+    constexpr auto kTurnEnd = TriggerType::TurnEndedEvent;
+    classes.abilities.Add<HydraBody1>("HydraBody1")
         .FiredBy(TriggerType::CardDestroyedEvent)
         .On(CardType::Hero);
-    abilities.Add<HydraAcid3>("HydraAcid3")
-        .FiredBy(TriggerType::BeforeCharacterAttacks)
-        .On(CardType::Creature);
-    abilities.Add<HydraFireHead2>("HydraFireHead2")
-        .FiredBy(TriggerType::BeforeCharacterAttacks)
-        .On(CardType::Creature);
-    abilities.Add<HydraLifeThresholdCreateCardInHand>("HydraLifeThresholdCreateCardInHand")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
-    abilities.Add<HydraRestoreLifeToLowestHead>("HydraRestoreLifeToLowestHead")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
+    AddCreatureScript<HydraAcid3>(classes, "HydraAcid3").FiredBy(kAttack);
+    AddCreatureScript<HydraFireHead2>(classes, "HydraFireHead2").FiredBy(kAttack);
+    AddCreatureScript<HydraLifeThresholdCreateCardInHand>(classes,
+                                                          "HydraLifeThresholdCreateCardInHand")
+        .FiredBy(kTurnEnd);
+    AddCreatureScript<HydraRestoreLifeToLowestHead>(classes, "HydraRestoreLifeToLowestHead")
+        .FiredBy(kTurnEnd);
     classes.effects.Add<GCMHydraSpellCostReduction>("GCMHydraSpellCostReduction");
 
-    abilities.Add<SkillHydraIndestructible1>("SkillHydraIndestructible1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Skill);
-    abilities.Add<SkillHydraRebirth1>("SkillHydraRebirth1").On(CardType::Skill);
-    abilities.Add<SkillHydraWildGrowth1>("SkillHydraWildGrowth1").On(CardType::Skill);
-    abilities.Add<SkillTrollRegeneration>("SkillTrollRegeneration")
+    AddSkill<SkillHydraIndestructible1>(classes, "SkillHydraIndestructible1")
+        .FiredBy(TriggerType::CharacterDamagedEvent);
+    AddSkill<SkillHydraRebirth1>(classes, "SkillHydraRebirth1");
+    AddSkill<SkillHydraWildGrowth1>(classes, "SkillHydraWildGrowth1");
+    AddSkill<SkillTrollRegeneration>(classes, "SkillTrollRegeneration")
         .FiredBy(TriggerType::TurnStartedEvent, TriggerType::TurnEndedEvent,
-                 TriggerType::GameStartedEvent)
-        .On(CardType::Skill);
+                 TriggerType::GameStartedEvent);
 }
 
 }  // namespace tarnwick

@@ -39,9 +39,7 @@ class SigilKeenCounter1 : public SigilScript<> {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (Weapon* weapon = OwnWeapon()) {
-            weapon->SetCurrentAttack(weapon->GetCurrentAttack() + modifiedAmount);
-        }
+        AddWeaponAttack(OwnWeapon(), modifiedAmount);
         SpendTurn();
     }
 

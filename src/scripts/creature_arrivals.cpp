@@ -9,16 +9,7 @@ namespace tarnwick {
 namespace {
 
 /// Your hero gains armour.
-class LastDefender1 : public Ability {
-    void Describe(Fields& fields) override {
-        Ability::Describe(fields);
-        fields("armorToAdd", armorToAdd);
-    }
-
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override { GainArmor(armorToAdd); }
-
-    int armorToAdd = 0;
-};
+class LastDefender1 : public ArmorScript {};
 
 /// Your hero loses armour.
 class LastDefender2 : public Ability {
@@ -37,10 +28,7 @@ class LastDefender2 : public Ability {
 /// If you hold a shield, your hero gains its durability as armour.
 class BarrierWarden1 : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        const Weapon* weapon = OwnWeapon();
-        if (!weapon || weapon->weaponType != WeaponType::Shield) return;
-        // A shield that never breaks counts its uses on below 0.
-        GainArmor(std::max(0, weapon->GetCurrentDurability()));
+        if (const Weapon* shield = ShieldOf(OwnPlayer())) GainArmor(UsesLeft(*shield));
     }
 };
 
@@ -101,11 +89,9 @@ class SturdyRecruit2 : public Ability {
 class MohoKage1 : public CreatureScript {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         const Creature* model = Chance().Pick(Filtered(OwnBoard(), [this](const Creature* ally) {
-            return ally->hasTag(CardTag::Ninja) && !IsThisCard(ally);
+            return IsNinjaCreature(ally) && !IsThisCard(ally);
         }));
-        if (!model || !IsInPlay()) return;
-        ThisCreature().AddAttack(model->GetCurrentAttack());
-        GainLife(model->GetCurrentLife());
+        if (model) Strengthen(&ThisCreature(), model->GetCurrentAttack(), model->GetCurrentLife());
     }
 };
 
@@ -147,6 +133,7 @@ class ToughBrute1 : public StrongBrute1 {
 }  // namespace
 
 void AddCreatureArrivalClasses(RuleClasses& classes) {
+    constexpr auto kSummon = TriggerType::CreatureSummonedEvent;
     auto& abilities = classes.abilities;
     abilities.Add<LastDefender1>("LastDefender1");
     abilities.Add<LastDefender2>("LastDefender2");
@@ -156,17 +143,11 @@ void AddCreatureArrivalClasses(RuleClasses& classes) {
     abilities.Add<MasterSwordsman1>("MasterSwordsman1");
     abilities.Add<EliteSwordsman2>("EliteSwordsman2");
     abilities.Add<SturdyRecruit2>("SturdyRecruit2");
-    abilities.Add<DuplicateImage1>("DuplicateImage1").On(CardType::Creature);
+    AddCreatureScript<DuplicateImage1>(classes, "DuplicateImage1");
     // On an attack or at every turn, these three would feed themselves for ever.
-    abilities.Add<MohoKage1>("MohoKage1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<StrongBrute1>("StrongBrute1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<ToughBrute1>("ToughBrute1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
+    AddCreatureScript<MohoKage1>(classes, "MohoKage1").FiredBy(kSummon);
+    AddCreatureScript<StrongBrute1>(classes, "StrongBrute1").FiredBy(kSummon);
+    AddCreatureScript<ToughBrute1>(classes, "ToughBrute1").FiredBy(kSummon);
 }
 
 }  // namespace tarnwick

@@ -10,7 +10,7 @@ namespace {
 bool RalliesTo(const CreatureSummonedEvent& summon, const Card& ninja) {
     if (summon.creature == &ninja) return true;
     return ninja.controllingPlayer == summon.playerWhoSummoned &&
-           summon.creature->hasTag(CardTag::Ninja) && IsOnBoard(ninja, *summon.playerWhoSummoned);
+           IsNinjaCreature(summon.creature) && IsOnBoard(ninja, *summon.playerWhoSummoned);
 }
 
 /// Grows when it arrives, and whenever you summon another Ninja.
@@ -26,9 +26,7 @@ class Izanagi1 : public CreatureScript {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (!IsInPlay()) return;
-        if (attackToAdd > 0) ThisCreature().AddAttack(attackToAdd);
-        if (lifeToAdd > 0) GainLife(lifeToAdd);
+        Strengthen(&ThisCreature(), attackToAdd, lifeToAdd);
     }
 
     int attackToAdd = 0;
@@ -111,14 +109,7 @@ protected:
         }
     }
 
-    /// The card leaves the game, and a copy is shuffled into your deck. Does nothing for null, or
-    /// for a fallen hero, which has no template.
-    void Steal(Card* card) {
-        if (!card || !card->originalTemplate) return;
-        Opponent().RemoveCardFromGame(*card);
-        Card& copy = OwnPlayer().CreateCardFromTemplate(*card->originalTemplate);
-        ShuffleIntoDeck(OwnPlayer(), copy, Chance());
-    }
+    void Steal(Card* card) { StealIntoDeck(OwnPlayer(), card, Chance()); }
 };
 
 /// Steals as many cards from the top of the enemy's deck as it has attack.
@@ -157,8 +148,8 @@ class RustBeetle1 : public Ability {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Weapon* weapon = Opponent().currentWeapon.Get();
-        if (weapon && Rusts(weapon->damageType)) Opponent().DestroyCard(*weapon);
+        const Weapon* weapon = Opponent().currentWeapon.Get();
+        if (weapon && Rusts(weapon->damageType)) DestroyWeaponOf(Opponent());
     }
 
     static bool Rusts(DamageType type) {
@@ -201,20 +192,11 @@ class NorthernElite1 : public Ability {
 };
 
 /// Whenever a creature of yours is wounded, your hero gains armour.
-class SwornProtector1 : public Ability {
-    void Describe(Fields& fields) override {
-        Ability::Describe(fields);
-        fields("armorToAdd", armorToAdd);
-    }
-
+class SwornProtector1 : public ArmorScript {
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
         if (hit.amount < 1 || !Is<Creature>(hit.defenderCard)) return;
         if (IsOwn(hit.defenderCard) && IsInPlay()) Queue();
     }
-
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override { GainArmor(armorToAdd); }
-
-    int armorToAdd = 0;
 };
 
 /// The damage that it deals becomes armour for your hero.
@@ -240,49 +222,23 @@ class AlliedGuardian1 : public Ability {
 }  // namespace
 
 void AddCreatureReactionClasses(RuleClasses& classes) {
-    auto& abilities = classes.abilities;
-    abilities.Add<Izanagi1>("Izanagi1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<DokuNoKage1>("DokuNoKage1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<BlackKnight1>("BlackKnight1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<FierySoul1>("FierySoul1")
-        .FiredBy(TriggerType::BeforeCharacterAttacks)
-        .On(CardType::Creature);
-    abilities.Add<NorthernGuard1>("NorthernGuard1")
-        .FiredBy(TriggerType::BeforeCharacterAttacks)
-        .On(CardType::Creature);
-    abilities.Add<NorthernWarrior1>("NorthernWarrior1")
-        .FiredBy(TriggerType::BeforeCharacterAttacks)
-        .On(CardType::Creature);
-    abilities.Add<Bandit1>("Bandit1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<Cutpurse1>("Cutpurse1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<GraveRobber1>("GraveRobber1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<RustBeetle1>("RustBeetle1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<StrongBrute2>("StrongBrute2")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<NorthernElite1>("NorthernElite1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<SwornProtector1>("SwornProtector1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
-    abilities.Add<AlliedGuardian1>("AlliedGuardian1")
-        .FiredBy(TriggerType::CharacterDamagedEvent)
-        .On(CardType::Creature);
+    constexpr auto kHit = TriggerType::CharacterDamagedEvent;
+    constexpr auto kAttack = TriggerType::BeforeCharacterAttacks;
+    constexpr auto kSummon = TriggerType::CreatureSummonedEvent;
+    AddCreatureScript<Izanagi1>(classes, "Izanagi1").FiredBy(kSummon);
+    AddCreatureScript<DokuNoKage1>(classes, "DokuNoKage1").FiredBy(kSummon);
+    AddCreatureScript<BlackKnight1>(classes, "BlackKnight1").FiredBy(kSummon);
+    AddCreatureScript<FierySoul1>(classes, "FierySoul1").FiredBy(kAttack);
+    AddCreatureScript<NorthernGuard1>(classes, "NorthernGuard1").FiredBy(kAttack);
+    AddCreatureScript<NorthernWarrior1>(classes, "NorthernWarrior1").FiredBy(kAttack);
+    AddCreatureScript<Bandit1>(classes, "Bandit1").FiredBy(kHit);
+    AddCreatureScript<Cutpurse1>(classes, "Cutpurse1").FiredBy(kHit);
+    AddCreatureScript<GraveRobber1>(classes, "GraveRobber1").FiredBy(kHit);
+    AddCreatureScript<RustBeetle1>(classes, "RustBeetle1").FiredBy(kHit);
+    AddCreatureScript<StrongBrute2>(classes, "StrongBrute2").FiredBy(kHit);
+    AddCreatureScript<NorthernElite1>(classes, "NorthernElite1").FiredBy(kHit);
+    AddCreatureScript<SwornProtector1>(classes, "SwornProtector1").FiredBy(kHit);
+    AddCreatureScript<AlliedGuardian1>(classes, "AlliedGuardian1").FiredBy(kHit);
 }
 
 }  // namespace tarnwick

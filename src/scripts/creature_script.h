@@ -1,25 +1,21 @@
 #pragma once
 
-#include "library/vocabulary.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 
-/// The base of the scripts that change their own creature. Their list lines must say
-/// `On(CardType::Creature)`.
+/// A script that reaches for its own creature. Add it with `AddCreatureScript`.
 class CreatureScript : public Ability {
 protected:
-    Creature& ThisCreature() const { return *As<Creature>(&ThisCard()); }
-
-    /// Raises the maximum life and the life, which does not count as healing.
-    void GainLife(int amount);
-    /// Raises the maximum life, and heals by as much.
-    void GainLifeByHealing(int amount);
+    Creature& ThisCreature() const { return static_cast<Creature&>(ThisCard()); }
 };
 
-/// A creature's script that acts at the end of your turn while the creature is on the board.
-class TurnEndCreatureScript : public CreatureScript {
-protected:
-    void OnTurnEnded(const TurnEndedEvent& turn) override;
+/// Fires at the end of your turn, while its creature is on the board.
+template <std::derived_from<Ability> Base = Ability>
+class TurnEndCreatureScript : public Base {
+    void OnTurnEnded(const TurnEndedEvent& turn) override {
+        if (this->IsOwn(turn.player) && this->IsInPlay()) this->Queue();
+    }
 };
 
 }  // namespace tarnwick

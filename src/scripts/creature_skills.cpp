@@ -74,7 +74,7 @@ class SkillSummoningPower : public Ability {
 };
 
 /// A creature that you summon, unless from the delay zone, gives your hero armour.
-class SkillSummoningArmor : public ArmorSkill {
+class SkillSummoningArmor : public ArmorScript {
     void OnCreatureSummoned(const CreatureSummonedEvent& summon) override {
         if (!summon.castFromDelayedZone && IsOwn(summon.playerWhoSummoned)) Queue();
     }
@@ -104,7 +104,7 @@ class SkillMillCardsFromEnemyDeckOnSummon : public Ability {
 };
 
 /// The damage that your creatures deal, counter-attacks aside, gives your hero as much armour.
-class SkillReinforcement : public ArmorSkill {
+class SkillReinforcement : public ArmorScript {
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
         if (hit.isCounterAttack || !Contains(OwnPlayer().cardsInPlay, hit.attackerCard)) return;
         armorToAdd = hit.amount;
@@ -204,10 +204,7 @@ class SkillSummonCreatureWhenEnemySummonDestroyed : public SpawningSkill {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& side = OwnPlayer();
-        for (int i = 0; i < copiesToSummon; ++i) {
-            side.SummonCreature(side.CreateCardFromTemplate(*creatureToSummon));
-        }
+        SummonCopies(OwnPlayer(), *creatureToSummon, copiesToSummon);
     }
 };
 
@@ -235,7 +232,7 @@ class SkillFrozenSolid1 : public ApplyCardEffect {
 
     void OnTurnStarted(const TurnStartedEvent& turn) override {
         const auto isSnake = [this](const Creature* creature) {
-            return Contains(snakeCardTemplates, creature->originalTemplate.Get());
+            return IsCopyOfAny(creature, snakeCardTemplates);
         };
         if (IsOwn(turn.currentPlayer) && FirstWhere(OwnPlayer().cardsInPlay, isSnake)) Queue();
     }
@@ -273,11 +270,8 @@ class SkillSummoningEase : public CardByCardSkill {
 /// Gives each of your creatures that carries a tag 1 more life, and then a status effect.
 class BoardGrowthSkill : public ApplyCardEffectToAllFriendlySummons {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
-        Character* creature = AsCharacterInPlay(&target);
-        if (!creature) return;
-        creature->SetMaxLife(creature->GetMaxLife() + 1);
-        RestoreLife(creature, 1);
-        if (cardEffect) Apply(*creature);
+        RaiseLifeByHealing(&target, 1, ThisCard());
+        if (cardEffect) Apply(target);
     }
 };
 

@@ -32,7 +32,7 @@ class SoniaMage1 : public Ability {
 };
 
 /// At the end of your turn, sharpens your weapon.
-class KeenRecruit1 : public TurnEndCreatureScript {
+class KeenRecruit1 : public TurnEndCreatureScript<> {
     void Describe(Fields& fields) override {
         TurnEndCreatureScript::Describe(fields);
         fields("modifyAttackAmount", modifyAttackAmount);
@@ -46,18 +46,15 @@ class KeenRecruit1 : public TurnEndCreatureScript {
 };
 
 /// At the end of your turn, gains 1 life or 1 attack on the toss of a coin.
-class StoneGolem1 : public TurnEndCreatureScript {
+class StoneGolem1 : public TurnEndCreatureScript<CreatureScript> {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (Chance().Range(0, 2) == 1) {
-            GainLife(1);
-        } else {
-            ThisCreature().AddAttack(1);
-        }
+        const int life = Chance().Range(0, 2);
+        Strengthen(&ThisCreature(), 1 - life, life);
     }
 };
 
 /// At the end of your turn, deals 2 Piercing damage to a random enemy creature.
-class DeakinRogue1 : public TurnEndCreatureScript {
+class DeakinRogue1 : public TurnEndCreatureScript<> {
     Targets CalculateTargets(Character*) override {
         return {Chance().Pick(Opponent().cardsInPlay)};
     }
@@ -80,10 +77,9 @@ class BraveRecruit1 : public CreatureScript {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        if (!expiredWeapon || !IsInPlay()) return;
-        const Weapon& weapon = *expiredWeapon;
-        if (weapon.initialDurability > 0) GainLifeByHealing(weapon.initialDurability);
-        if (weapon.initialAttack > 0) ThisCreature().AddAttack(weapon.initialAttack);
+        if (!expiredWeapon) return;
+        StrengthenByHealing(&ThisCreature(), expiredWeapon->initialAttack,
+                            expiredWeapon->initialDurability, ThisCard());
     }
 
     Handle<Weapon> expiredWeapon;
@@ -136,22 +132,14 @@ class VengenceGuardian1 : public CreatureScript {
 }  // namespace
 
 void AddCreatureTurnClasses(RuleClasses& classes) {
-    auto& abilities = classes.abilities;
-    abilities.Add<SoniaMage1>("SoniaMage1")
-        .FiredBy(TriggerType::TurnStartedEvent)
-        .On(CardType::Creature);
-    abilities.Add<KeenRecruit1>("KeenRecruit1")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
-    abilities.Add<StoneGolem1>("StoneGolem1")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
-    abilities.Add<DeakinRogue1>("DeakinRogue1")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
-    abilities.Add<BraveRecruit1>("BraveRecruit1").SelfDriven().On(CardType::Creature);
-    abilities.Add<SolemnKnight1>("SolemnKnight1").SelfDriven().On(CardType::Creature);
-    abilities.Add<VengenceGuardian1>("VengenceGuardian1").SelfDriven().On(CardType::Creature);
+    constexpr auto kTurnEnd = TriggerType::TurnEndedEvent;
+    AddCreatureScript<SoniaMage1>(classes, "SoniaMage1").FiredBy(TriggerType::TurnStartedEvent);
+    AddCreatureScript<KeenRecruit1>(classes, "KeenRecruit1").FiredBy(kTurnEnd);
+    AddCreatureScript<StoneGolem1>(classes, "StoneGolem1").FiredBy(kTurnEnd);
+    AddCreatureScript<DeakinRogue1>(classes, "DeakinRogue1").FiredBy(kTurnEnd);
+    AddCreatureScript<BraveRecruit1>(classes, "BraveRecruit1").SelfDriven();
+    AddCreatureScript<SolemnKnight1>(classes, "SolemnKnight1").SelfDriven();
+    AddCreatureScript<VengenceGuardian1>(classes, "VengenceGuardian1").SelfDriven();
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "library/damage.h"
 #include "library/delay_zone.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
@@ -78,10 +79,9 @@ class MysticalShield1 : public SpellWithDelayedAbilityOnly {
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         Hero& hero = OwnHero();
-        const std::vector<CardEffect*> granted = hero.GetEffectsFromCard(ThisCard());
         if (!IsParked()) {
-            for (CardEffect* effect : granted) hero.RemoveCardEffect(*effect, this);
-        } else if (granted.empty()) {
+            TakeBackEffects(hero, *this);
+        } else if (hero.GetEffectsFromCard(ThisCard()).empty()) {
             hero.ApplyCardEffect(*cardEffectToApply, this);
         }
     }
@@ -190,21 +190,18 @@ class Concentration1 : public Ability {
 }  // namespace
 
 void AddParkedCardClasses(RuleClasses& classes) {
+    constexpr auto kHit = TriggerType::CharacterDamagedEvent;
     auto& abilities = classes.abilities;
-    abilities.Add<AmbushWarden1>("AmbushWarden1")
-        .FiredBy(TriggerType::CardDiscardedEvent)
-        .On(CardType::Creature);
-    abilities.Add<ArmorReversal2>("ArmorReversal2").FiredBy(TriggerType::CharacterDamagedEvent);
+    AddCreatureScript<AmbushWarden1>(classes, "AmbushWarden1")
+        .FiredBy(TriggerType::CardDiscardedEvent);
+    abilities.Add<ArmorReversal2>("ArmorReversal2").FiredBy(kHit);
     abilities.Add<MysticalShield1>("MysticalShield1").SelfDriven().On(CardType::Spell);
-    abilities.Add<MysticalShield2>("MysticalShield2").FiredBy(TriggerType::CharacterDamagedEvent);
+    abilities.Add<MysticalShield2>("MysticalShield2").FiredBy(kHit);
     abilities.Add<NobleLord1>("NobleLord1").FiredBy(TriggerType::TurnStartedEvent);
     abilities.Add<ReturningKnives1>("ReturningKnives1");
-    abilities.Add<ShieldMaiden1>("ShieldMaiden1")
-        .FiredBy(TriggerType::CreatureSummonedEvent)
-        .On(CardType::Creature);
-    abilities.Add<Concentration1>("Concentration1")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Sigil);
+    AddCreatureScript<ShieldMaiden1>(classes, "ShieldMaiden1")
+        .FiredBy(TriggerType::CreatureSummonedEvent);
+    AddSigilScript<Concentration1>(classes, "Concentration1").FiredBy(TriggerType::TurnEndedEvent);
 }
 
 }  // namespace tarnwick

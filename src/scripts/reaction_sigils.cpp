@@ -41,19 +41,17 @@ class SigilApplyEffectToYourFlyingSummons : public Ability {
     Targets CalculateTargets(Character*) override { return AsTargets(OwnBoard()); }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& creature) override {
-        const std::vector<CardEffect*> given = creature.GetEffectsFromCard(ThisCard());
         if (IsInscribed()) {
-            if (!given.empty() || !creature.HasEffect<Flying>()) return;
-            creature.ApplyCardEffect(*effectToAdd, this);
+            if (!creature.GetEffectsFromCard(ThisCard()).empty()) return;
+            if (creature.HasEffect<Flying>()) creature.ApplyCardEffect(*effectToAdd, this);
         } else if (Contains(OwnPlayer().cardsInDiscardPile, &ThisCard())) {
-            for (CardEffect* effect : given) creature.RemoveCardEffect(*effect, this);
+            TakeBackEffects(creature, *this);
         }
     }
 
     Character* AIFindTarget() const override {
-        const bool hasTwin = std::ranges::any_of(OwnPlayer().sigilsInPlay, [this](Sigil* sigil) {
-            return sigil->originalTemplate == ThisCard().originalTemplate;
-        });
+        const bool hasTwin =
+            !InscribedCopies(OwnPlayer(), ThisCard().originalTemplate.Get()).empty();
         return hasTwin ? nullptr : Ability::AIFindTarget();
     }
 
@@ -103,7 +101,7 @@ class SigilGainDuration : public SigilScript<> {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        ThisSigil().SetTurnsRemamining(ThisSigil().GetTurnsRemaining() + turnsToAdd);
+        AddTurns(ThisSigil(), turnsToAdd);
     }
 
     int turnsToAdd = 1;

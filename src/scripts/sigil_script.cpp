@@ -8,12 +8,7 @@ void SigilGrowth::Describe(Fields& fields) {
 }
 
 void SigilGrowth::GiveTo(Creature* creature, Card& sigil) const {
-    if (!AsCharacterInPlay(creature)) return;
-    if (lifeAmountToAdd > 0) {
-        creature->SetMaxLife(creature->GetMaxLife() + lifeAmountToAdd);
-        creature->RestoreLifeFrom(&sigil, lifeAmountToAdd);
-    }
-    if (attackAmountToAdd > 0) creature->AddAttack(attackAmountToAdd);
+    StrengthenByHealing(creature, attackAmountToAdd, lifeAmountToAdd, sigil);
 }
 
 }  // namespace tarnwick

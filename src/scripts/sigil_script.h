@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/vocabulary.h"
+#include "scripts/script_vocabulary.h"
 
 // What the families of sigil scripts have in common. A sigil's handlers test that it is inscribed;
 // a firing that is already queued resolves even if the sigil has left the row since.
@@ -14,12 +14,6 @@ protected:
     Sigil& ThisSigil() const { return static_cast<Sigil&>(this->ThisCard()); }
     void SpendTurn() { ThisSigil().ReduceDuration(); }
 };
-
-/// Adds a script to the class list, for use on sigils only.
-template <class Script>
-ClassNeeds& AddSigilScript(RuleClasses& classes, std::string_view name) {
-    return classes.abilities.Add<Script>(name).On(CardType::Sigil);
-}
 
 /// The attack and life that a sigil gives to a creature for good.
 struct SigilGrowth {

@@ -2,15 +2,6 @@
 
 namespace tarnwick {
 
-void ArmorSkill::Describe(Fields& fields) {
-    Ability::Describe(fields);
-    fields("armorToAdd", armorToAdd);
-}
-
-void ArmorSkill::AbilityFunction(const AbilityAffectedCardEvent& /*event*/, Card& /*target*/) {
-    GainArmor(armorToAdd);
-}
-
 void SpawningSkill::Describe(Fields& fields) {
     Ability::Describe(fields);
     fields.Required("creatureToSummon", creatureToSummon);
@@ -35,18 +26,6 @@ Targets CardByCardSkill::CalculateTargets(Character* /*target*/) {
 
 bool RollPercent(Random& chance, int percent) {
     return chance.Range(0, 100) < percent;
-}
-
-bool IsNinjaCreature(const Card* card) {
-    return Is<Creature>(card) && card->hasTag(CardTag::Ninja);
-}
-
-void Strengthen(Creature* creature, int attack, int life) {
-    if (!AsCharacterInPlay(creature)) return;
-    if (attack > 0) creature->AddAttack(attack);
-    if (life <= 0) return;
-    creature->SetMaxLife(creature->GetMaxLife() + life);
-    creature->SetCurrentLife(creature->GetCurrentLife() + life);
 }
 
 }  // namespace tarnwick

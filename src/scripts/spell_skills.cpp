@@ -111,7 +111,7 @@ class Skill3GatesofQi : public Ability {
 
 /// Gives armour the first time that the latest spell from either delay zone deals damage. A cast
 /// is announced after the spell has resolved, so only its lingering damage counts.
-class SkillDelaySpecialization : public ArmorSkill {
+class SkillDelaySpecialization : public ArmorScript {
     void OtherStartItems() override { Listen<&SkillDelaySpecialization::OnCastableCast>(); }
 
     void OnCastableCast(const CastableCastEvent& cast) {
@@ -159,7 +159,7 @@ class SkillDelayedWeapon : public Ability {
 };
 
 /// A creature that you summon from the delay zone gives your hero armour.
-class SkillDelayedArmor : public ArmorSkill {
+class SkillDelayedArmor : public ArmorScript {
     void OnCreatureSummoned(const CreatureSummonedEvent& summon) override {
         if (summon.castFromDelayedZone && IsOwn(summon.playerWhoSummoned)) Queue();
     }

@@ -14,10 +14,7 @@ class Endurance1 : public Heal {
     Targets CalculateTargets(Character*) override { return HeroAndBoard(OwnPlayer()); }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
-        Character* character = AsCharacterInPlay(&target);
-        if (!character) return;
-        character->SetMaxLife(character->GetMaxLife() + healAmount);
-        RestoreLife(character, healAmount);
+        RaiseLifeByHealing(&target, healAmount, ThisCard());
     }
 };
 
@@ -153,8 +150,7 @@ class Intensify1 : public Ability {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         for (Creature* creature : BothBoards(OwnPlayer())) {
             creature->AddAttack(attackToAdd);
-            creature->SetMaxLife(creature->GetMaxLife() + lifeToAdd);
-            creature->SetCurrentLife(creature->GetCurrentLife() + lifeToAdd);
+            RaiseLife(creature, lifeToAdd);
         }
     }
 
@@ -175,11 +171,8 @@ class MountainsArise1 : public Ability {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& own = OwnPlayer();
-        const int count = std::min(copiesToSummon, BoardRoom(own));
-        for (int i = 0; i < count; ++i) {
-            own.SummonCreature(own.CreateCardFromTemplate(*creatureToSummon));
-        }
+        const int count = std::min(copiesToSummon, BoardRoom(OwnPlayer()));
+        SummonCopies(OwnPlayer(), *creatureToSummon, count);
         OwnHero().RemoveArmor(&ThisCard(), count);
     }
 

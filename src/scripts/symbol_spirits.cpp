@@ -23,11 +23,7 @@ private:
 };
 
 /// At the end of your turn, each holy symbol gives your hero its remaining turns as armour.
-class AlliedSpirit1 : public SymbolSpirit {
-    void OnTurnEnded(const TurnEndedEvent& turn) override {
-        if (IsOwn(turn.player) && IsInPlay()) Queue();
-    }
-
+class AlliedSpirit1 : public TurnEndCreatureScript<SymbolSpirit> {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         for (const Sigil* symbol : HolySymbols()) {
             GainArmor(std::max(0, symbol->GetTurnsRemaining()));
@@ -74,22 +70,17 @@ class SpiritGuardian1 : public SymbolSpirit {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         const std::vector<Sigil*> symbols = HolySymbols();
         const int turns = symbols.empty() ? 0 : symbols.front()->GetTurnsRemaining();
-        if (turns < 1) return;
-        GainLifeByHealing(turns);
-        ThisCreature().AddAttack(turns);
+        StrengthenByHealing(&ThisCreature(), turns, turns, ThisCard());
     }
 };
 
 }  // namespace
 
 void AddSymbolSpiritClasses(RuleClasses& classes) {
-    auto& abilities = classes.abilities;
-    abilities.Add<AlliedSpirit1>("AlliedSpirit1")
-        .FiredBy(TriggerType::TurnEndedEvent)
-        .On(CardType::Creature);
-    abilities.Add<MemorySpirit1>("MemorySpirit1").On(CardType::Creature);
-    abilities.Add<ReincarnatedSpirit1>("ReincarnatedSpirit1").On(CardType::Creature);
-    abilities.Add<SpiritGuardian1>("SpiritGuardian1").On(CardType::Creature);
+    AddCreatureScript<AlliedSpirit1>(classes, "AlliedSpirit1").FiredBy(TriggerType::TurnEndedEvent);
+    AddCreatureScript<MemorySpirit1>(classes, "MemorySpirit1");
+    AddCreatureScript<ReincarnatedSpirit1>(classes, "ReincarnatedSpirit1");
+    AddCreatureScript<SpiritGuardian1>(classes, "SpiritGuardian1");
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "scripts/targeted_spells.h"
 
 #include "library/damage.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
@@ -77,14 +78,8 @@ class StealingBlow1 : public KnockOut1 {
     }
 
     void FollowUp(Character& target) override {
-        if (moveToDeck && !target.IsInPlay()) Steal(target);
+        if (moveToDeck && !target.IsInPlay()) StealIntoDeck(OwnPlayer(), &target, Chance());
         KnockOut1::FollowUp(target);
-    }
-
-    void Steal(Card& victim) {
-        victim.controllingPlayer->RemoveCardFromGame(victim);
-        Card& copy = OwnPlayer().CreateCardFromTemplate(*victim.originalTemplate);
-        ShuffleIntoDeck(OwnPlayer(), copy, Chance());
     }
 
     bool moveToDeck = false;
@@ -106,7 +101,7 @@ class DivineStrike1 : public StrikeAndFollowUp {
 
     void FollowUp(Character&) override {
         for (Sigil* symbol : InscribedCopies(OwnPlayer(), holySymbolTemplate)) {
-            symbol->SetTurnsRemamining(symbol->GetTurnsRemaining() + 1);
+            AddTurns(*symbol, 1);
         }
     }
 

@@ -38,8 +38,7 @@ class SkillCursedWeakness : public CardByCardSkill {
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& hero) override {
         const Player& side = *hero.controllingPlayer;
         const Targets board = AsTargets(side.cardsInPlay);
-        LiftFrom(hero);
-        for (Card* creature : board) LiftFrom(*creature);
+        for (Card* bearer : HeroAndBoard(side)) TakeBackEffects(*bearer, *this);
 
         const int curses = CursesInHand(side);
         for (int i = 0; i < curses; ++i) {
@@ -49,19 +48,11 @@ class SkillCursedWeakness : public CardByCardSkill {
         }
     }
 
-    bool IsCursed(const Card& card) const {
-        return Contains(triggeringCards, card.originalTemplate.Get());
-    }
+    bool IsCursed(const Card& card) const { return IsCopyOfAny(&card, triggeringCards); }
 
     int CursesInHand(const Player& side) const {
         const auto isCursed = [this](const Card* card) { return IsCursed(*card); };
         return static_cast<int>(std::ranges::count_if(side.cardsInHand, isCursed));
-    }
-
-    void LiftFrom(Card& bearer) {
-        for (CardEffect* effect : bearer.GetEffectsFromCard(ThisCard())) {
-            bearer.RemoveCardEffect(*effect, this);
-        }
     }
 
     std::vector<Card*> triggeringCards;
@@ -102,10 +93,7 @@ class SkillMemoryLoss : public Ability {
     Targets CalculateTargets(Character*) override { return {targetHero.Get()}; }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& healed) override {
-        Player& forgetful = healed.controllingPlayer->GetOpponent();
-        for (int i = 0; i < cardsToDiscard && !forgetful.cardsInHand.empty(); ++i) {
-            forgetful.DiscardCard(*forgetful.cardsInHand.front());
-        }
+        DiscardOldest(healed.controllingPlayer->GetOpponent(), cardsToDiscard);
     }
 
     int cardsToDiscard = 1;

@@ -1,6 +1,7 @@
 #include "scripts/weapon_scripts.h"
 
 #include "library/damage.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
@@ -155,8 +156,7 @@ class ReapersBlade1 : public Ability {
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        Player& enemy = Opponent();
-        if (!enemy.cardsInHand.empty()) enemy.DiscardCard(*enemy.cardsInHand.front());
+        DiscardOldest(Opponent(), 1);
     }
 };
 
@@ -258,29 +258,27 @@ class SwordOfReplacement1 : public Ability {
     WeaponType replacementType{};
 };
 
-template <class Script>
-void AddOnWeapon(RuleClasses& classes, std::string_view name, TriggerType trigger) {
-    classes.abilities.Add<Script>(name).FiredBy(trigger).On(CardType::Weapon);
-}
-
 }  // namespace
 
 void AddWeaponScriptClasses(RuleClasses& classes) {
-    using enum TriggerType;
-    AddOnWeapon<AldinsHammer1>(classes, "AldinsHammer1", CardDestroyedEvent);
-    AddOnWeapon<DragonsTooth1>(classes, "DragonsTooth1", CardDestroyedEvent);
-    AddOnWeapon<CleavingAxe1>(classes, "CleavingAxe1", CharacterDamagedEvent);
-    AddOnWeapon<ClubOfCursing1>(classes, "ClubOfCursing1", CharacterDamagedEvent);
-    AddOnWeapon<DaggerHeartSeeker1>(classes, "DaggerHeartSeeker1", CharacterDamagedEvent);
-    AddOnWeapon<ExecutionerWeapon1>(classes, "ExecutionerWeapon1", CharacterDamagedEvent);
-    AddOnWeapon<FlameReaper1>(classes, "FlameReaper1", CharacterDamagedEvent);
-    AddOnWeapon<ReapersBlade1>(classes, "ReapersBlade1", CharacterDamagedEvent);
-    AddOnWeapon<ReclaimerCrossbow1>(classes, "ReclaimerCrossbow1", CharacterDamagedEvent);
-    AddOnWeapon<RepeaterCrossbow1>(classes, "RepeaterCrossbow1", CharacterDamagedEvent);
-    AddOnWeapon<FlyingKnife1>(classes, "FlyingKnife1", CreatureSummonedEvent);
-    AddOnWeapon<ThorsHammer1>(classes, "ThorsHammer1", BeforeCharacterAttacks);
-    AddOnWeapon<UnholyMace1>(classes, "UnholyMace1", BeforeCharacterAttacks);
-    classes.abilities.Add<SwordOfReplacement1>("SwordOfReplacement1").On(CardType::Weapon);
+    constexpr auto kDeath = TriggerType::CardDestroyedEvent;
+    constexpr auto kHit = TriggerType::CharacterDamagedEvent;
+    constexpr auto kAttack = TriggerType::BeforeCharacterAttacks;
+    AddWeaponScript<AldinsHammer1>(classes, "AldinsHammer1").FiredBy(kDeath);
+    AddWeaponScript<DragonsTooth1>(classes, "DragonsTooth1").FiredBy(kDeath);
+    AddWeaponScript<CleavingAxe1>(classes, "CleavingAxe1").FiredBy(kHit);
+    AddWeaponScript<ClubOfCursing1>(classes, "ClubOfCursing1").FiredBy(kHit);
+    AddWeaponScript<DaggerHeartSeeker1>(classes, "DaggerHeartSeeker1").FiredBy(kHit);
+    AddWeaponScript<ExecutionerWeapon1>(classes, "ExecutionerWeapon1").FiredBy(kHit);
+    AddWeaponScript<FlameReaper1>(classes, "FlameReaper1").FiredBy(kHit);
+    AddWeaponScript<ReapersBlade1>(classes, "ReapersBlade1").FiredBy(kHit);
+    AddWeaponScript<ReclaimerCrossbow1>(classes, "ReclaimerCrossbow1").FiredBy(kHit);
+    AddWeaponScript<RepeaterCrossbow1>(classes, "RepeaterCrossbow1").FiredBy(kHit);
+    AddWeaponScript<FlyingKnife1>(classes, "FlyingKnife1")
+        .FiredBy(TriggerType::CreatureSummonedEvent);
+    AddWeaponScript<ThorsHammer1>(classes, "ThorsHammer1").FiredBy(kAttack);
+    AddWeaponScript<UnholyMace1>(classes, "UnholyMace1").FiredBy(kAttack);
+    AddWeaponScript<SwordOfReplacement1>(classes, "SwordOfReplacement1");
 }
 
 }  // namespace tarnwick

@@ -91,15 +91,6 @@ class SkillSwordSpecialization1 : public WeaponTypeSkill {
     }
 };
 
-/// The one or two creatures beside a creature that is on a board.
-std::vector<Creature*> NeighboursOf(const Creature& creature) {
-    const Player& side = *creature.controllingPlayer;
-    const int place = IndexOf(side.cardsInPlay, &creature);
-    std::vector<Creature*> neighbours{CreatureAt(side, place - 1), CreatureAt(side, place + 1)};
-    std::erase(neighbours, nullptr);
-    return neighbours;
-}
-
 /// In your turn, a melee blow on a creature deals half as much to the creatures beside it.
 class SkillSweepingStrikes : public Ability {
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
@@ -207,7 +198,7 @@ class SkillAddUseToHolySymbolOnAttack : public Ability {
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
         for (Sigil* sigil : InscribedCopies(OwnPlayer(), holySymbolTemplate)) {
-            sigil->SetTurnsRemamining(sigil->GetTurnsRemaining() + 1);
+            AddTurns(*sigil, 1);
         }
     }
 

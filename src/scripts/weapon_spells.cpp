@@ -1,19 +1,10 @@
 #include "scripts/weapon_spells.h"
 
 #include "library/damage.h"
+#include "scripts/script_vocabulary.h"
 
 namespace tarnwick {
 namespace {
-
-Weapon* ShieldOf(const Player& side) {
-    Weapon* weapon = side.currentWeapon.Get();
-    return weapon && weapon->weaponType == WeaponType::Shield ? weapon : nullptr;
-}
-
-/// A weapon that never breaks counts its uses down from 0.
-int UsesLeft(const Weapon& weapon) {
-    return std::max(0, weapon.GetCurrentDurability());
-}
 
 /// A spell that needs your weapon, and takes its damage from it.
 class WeaponStrike : public Damage {
