@@ -10,6 +10,7 @@
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "meta/crafting/crafting_recipe.h"
+#include "meta/hero/class_definition.h"
 #include "meta/shops/shop_definition.h"
 #include "platform/time/time_controller.h"
 #include "presentation/components.h"
@@ -111,6 +112,7 @@ void Game::BuildScene(const std::string& name) {
 void Game::LoadTemplates() {
     RulesLoader rules(_scene, _catalog, _ruleClasses);
     rules.AddAll(_content);
+    AddHeroClasses(_scene, _catalog, _content);
     AddPuzzles(rules, _content);
     AddQuests(_scene, _catalog, rules, _content);
     AddCutScenes(_scene, _catalog, _content);

@@ -2,6 +2,11 @@
 
 #include "meta/analytics/analytics_control.h"
 #include "meta/dialogs/dialogs.h"
+#include "meta/hero/card_choice_panel.h"
+#include "meta/hero/character_creation_menu.h"
+#include "meta/hero/character_panel.h"
+#include "meta/hero/hero_class_menu.h"
+#include "meta/hero/hero_markers.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/hub/progress_system.h"
@@ -22,7 +27,15 @@ void AddMetaComponents(ComponentTypes& types) {
     types.Add<WriteFailureNotice>("WriteFailureNotice");
     types.Add<SaveControl>("SaveControl");
     types.Add<MainMenu>("MainMenu");
+    types.Add<CharacterCreationMenu>("CharacterCreationMenu");
     types.Add<HeroMenu>("HeroMenu");
+    types.Add<CharacterPanel>("CharacterPanel");
+    types.Add<HeroClassMenu>("HeroClassMenu");
+    types.Add<LevelPanel>("LevelPanel");
+    types.Add<CardChoicePanel>("CardChoicePanel");
+    types.Add<MaxClassPopupMenu>("MaxClassPopupMenu");
+    types.Add<LevelUpReminder>("LevelUpReminder");
+    types.Add<ReplaceWithHeroImage>("ReplaceWithHeroImage");
     types.Add<OptionsMenu>("OptionsMenu");
     types.Add<NotificationMenu>("NotificationMenu");
     types.Add<ConfirmDialogueMenu>("ConfirmDialogueMenu");

@@ -42,6 +42,7 @@ private:
     void LogEvent(const std::string& /*analyticsEvent*/) override {}
     float GetGameSpeed() const override { return gameSpeed; }
     int GetMenuClassLevel(HeroClass /*heroClass*/) const override { return 0; }
+    int GetMenuBalancing(const Hero& /*hero*/) const override { return 0; }
     std::string GetAvatarSprite() const override { return {}; }
     bool IsBattleAvailable(const BattleDefinition& /*battle*/) const override { return true; }
     int GetSeasonsCompleted() const override { return seasonsCompleted; }

@@ -38,6 +38,8 @@ public:
     /// The level in that class of the hero whose menus are open: the Gauntlet's, the Arena's or
     /// the campaign's.
     virtual int GetMenuClassLevel(HeroClass heroClass) const = 0;
+    /// The percentage by which menus show that hero's life changed.
+    virtual int GetMenuBalancing(const Hero& hero) const = 0;
     /// The portrait that the player chose.
     virtual std::string GetAvatarSprite() const = 0;
 

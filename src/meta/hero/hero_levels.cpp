@@ -61,4 +61,9 @@ int HeroMenu::GetHeroHP() const {
     return life;
 }
 
+void HeroMenu::GainLevel(HeroClass heroClass, const std::vector<Card*>& rewards) {
+    ++heroSavedProgress.value().classLevels.at(static_cast<int>(heroClass));
+    AddCards(rewards, /*addToDeck=*/true);
+}
+
 }  // namespace tarnwick

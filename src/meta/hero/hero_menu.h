@@ -11,6 +11,13 @@
 
 namespace tarnwick {
 
+class Button;
+class CardChoicePanel;
+class CharacterPanel;
+class ExpandedCardCanvas;
+class MaxClassPopupMenu;
+struct PlayerClickedOnCardEvent;
+
 /// Owns the campaign hero of the loaded slot, and is the screen with the hero's two pages: the
 /// classes and the deck builder. Every grant and every setter saves the slot at once.
 class HeroMenu : public Menu {
@@ -31,7 +38,10 @@ public:
     /// Entry k is the experience needed for total level k + 2.
     std::vector<int> XPRequirements = {300, 900, 2700, 6500, 14000, 23000, 34000, 48000};
 
-    Handle<GameObject> characterPanel;
+    Handle<CharacterPanel> characterPanel;
+    Handle<CardChoicePanel> chooseCardsPanel;
+    Handle<MaxClassPopupMenu> maxClassPopupMenu;
+    Handle<ExpandedCardCanvas> expandedCard;
 
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
@@ -59,6 +69,7 @@ public:
     /// The hero and its deck as they stand, without the skills. Each call rewrites the same deck.
     PreconDeck& GetHeroDeck();
     Hero& GetHeroCard();
+    bool IsOwnHero(const Hero& hero) const;
     /// Makes enemies tougher after a win and weaker after a loss, except in hard mode. The caller
     /// saves.
     void AdjustBalancing(bool won);
@@ -75,16 +86,26 @@ public:
     /// The life that a class gives at `level`, or with `incremental` what that level adds.
     static int GetHPForLevel(HeroClass heroClass, int level, bool incremental);
     int GetHeroHP() const;
+    /// Raises the class by a level, and puts that level's cards into the deck.
+    void GainLevel(HeroClass heroClass, const std::vector<Card*>& rewards);
 
     // The screen (hero_menu.cpp)
     void ShowHeroMenu();
     void ShowDeckBuilder();
+    void HideMenu() override;
+    void ShowExpandedCard(Card& card);
+    void HideExpandedCard();
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     HeroSavedProgress NewHeroRecord() const;
+    void ShowPage(bool deckPage);
+    void OnClickedOnCard(const PlayerClickedOnCardEvent& tap);
 
     PreconDeck* _heroDeck = nullptr;
+    Handle<Button> _heroTab;
+    Handle<Button> _deckTab;
 };
 
 /// The identifier of each card, as saved records hold them.

@@ -145,6 +145,10 @@ Hero& HeroMenu::GetHeroCard() {
     return *GetHeroDeck().hero;
 }
 
+bool HeroMenu::IsOwnHero(const Hero& hero) const {
+    return &hero == _heroDeck->hero || hero.originalTemplate == _heroDeck->hero;
+}
+
 void HeroMenu::AdjustBalancing(bool won) {
     if (hardMode) return;
     balancingPercentage =

@@ -1,5 +1,6 @@
 // The hub's answers to what the rules ask about the menus and the modes.
 
+#include "engine/battle/game_control.h"
 #include "meta/analytics/analytics_control.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
@@ -18,6 +19,11 @@ float MenuSystem::GetGameSpeed() const {
 
 int MenuSystem::GetMenuClassLevel(HeroClass heroClass) const {
     return heroMenu->heroSavedProgress ? heroMenu->GetLevelForClass(heroClass) : 0;
+}
+
+int MenuSystem::GetMenuBalancing(const Hero& hero) const {
+    const bool isEnemy = GC().gameMode == GameMode::Campaign && !heroMenu->IsOwnHero(hero);
+    return isEnemy ? heroMenu->balancingPercentage : 0;
 }
 
 std::string MenuSystem::GetAvatarSprite() const {

@@ -4,6 +4,7 @@
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzles_menu.h"
 #include "engine/core/menu_events.h"
+#include "meta/hero/character_creation_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/options/options_menu.h"
 #include "meta/start/main_menu.h"
@@ -29,6 +30,7 @@ void CollectMenus(const GameObject& object, std::vector<Handle<Menu>>& menus) {
 void MenuSystem::Describe(Fields& fields) {
     fields.Required("mainMenu", mainMenu);
     fields.Required("heroMenu", heroMenu);
+    fields.Required("characterCreationMenu", characterCreationMenu);
     fields.Required("optionsMenu", optionsMenu);
     fields.Required("puzzlesMenu", puzzlesMenu);
     fields.Required("csc", csc);

@@ -11,6 +11,7 @@ namespace tarnwick {
 
 class BattleVersusIntro;
 class Camera;
+class CharacterCreationMenu;
 class CutSceneControl;
 class CutSceneDialogue;
 class HeroMenu;
@@ -26,6 +27,7 @@ class MenuSystem final : public BaseGameSystem, public MenuServices {
 public:
     Handle<MainMenu> mainMenu;
     Handle<HeroMenu> heroMenu;
+    Handle<CharacterCreationMenu> characterCreationMenu;
     Handle<OptionsMenu> optionsMenu;
     Handle<PuzzlesMenu> puzzlesMenu;
     Handle<CutSceneControl> csc;
@@ -67,6 +69,7 @@ public:
     void LogEvent(const std::string& analyticsEvent) override;
     float GetGameSpeed() const override;
     int GetMenuClassLevel(HeroClass heroClass) const override;
+    int GetMenuBalancing(const Hero& hero) const override;
     std::string GetAvatarSprite() const override;
     bool IsBattleAvailable(const BattleDefinition& battle) const override;
     int GetSeasonsCompleted() const override;

@@ -2,6 +2,7 @@
 
 #include "engine/battle/game_control.h"
 #include "engine/core/menu_events.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "platform/screens/scene_loader.h"
 #include "platform/screens/screen_fields.h"
@@ -25,6 +26,7 @@ void OptionsMenu::Describe(Fields& fields) {
     fields.Required("mainmenuButton", mainmenuButton);
     fields.Required("winBattleTestButton", winBattleTestButton);
     fields.Required("ratingButton", ratingButton);
+    fields.Required("resetDifficultyButton", resetDifficultyButton);
     fields.Required("masterVolumeSlider", masterVolumeSlider);
     fields.Required("musicVolumeSlider", musicVolumeSlider);
     fields.Required("gameSpeedSlider", gameSpeedSlider);
@@ -39,6 +41,7 @@ void OptionsMenu::Offer(Operations& operations) {
     operations("LanguageChanged", &OptionsMenu::LanguageChanged);
     operations("Surrender", [this] { EndBattle(/*won=*/false); });
     operations("WinGame", [this] { EndBattle(/*won=*/true); });
+    operations("ResetDifficulty", &OptionsMenu::ResetDifficulty);
     operations("GotoMainMenu", &OptionsMenu::GotoMainMenu);
 }
 
@@ -91,6 +94,8 @@ void OptionsMenu::RefreshButtons() {
     const GameState state = GC().GetGameState();
     surrenderButton->Object().SetActive(state != GameState::Menu);
     winBattleTestButton->Object().SetActive(GC().testMode && state == GameState::Playing);
+    resetDifficultyButton->SetActive(state == GameState::Menu && MS().heroMenu->heroSavedProgress);
+    resetDifficultyButton->Get<Button>().SetInteractable(MS().heroMenu->balancingPercentage != 0);
     // A result is on its way to its mode, and either of these would drop it.
     surrenderButton->SetInteractable(state != GameState::GameOver);
     mainmenuButton->SetInteractable(state != GameState::GameOver);
@@ -100,6 +105,11 @@ void OptionsMenu::EndBattle(bool won) {
     GetScene().clock.CancelAll();
     GC().EndGame(won, /*surrendered=*/!won);
     HideMenu();
+}
+
+void OptionsMenu::ResetDifficulty() {
+    MS().heroMenu->balancingPercentage = 0;
+    MS().heroMenu->SaveHeroProgress();
 }
 
 void OptionsMenu::GotoMainMenu() {

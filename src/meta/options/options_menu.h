@@ -16,6 +16,7 @@ public:
     Handle<Button> mainmenuButton;
     Handle<Button> winBattleTestButton;
     Handle<GameObject> ratingButton;
+    Handle<GameObject> resetDifficultyButton;
     Handle<Slider> masterVolumeSlider;
     Handle<Slider> musicVolumeSlider;
     Handle<Slider> gameSpeedSlider;
@@ -38,6 +39,7 @@ private:
     void RefreshButtons();
     void EndBattle(bool won);
     void GotoMainMenu();
+    void ResetDifficulty();
 };
 
 }  // namespace tarnwick

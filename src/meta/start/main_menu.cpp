@@ -28,10 +28,18 @@ void MainMenu::Describe(Fields& fields) {
     fields.Required("buttonHighlight", buttonHighlight);
     fields.Required("titleImage", titleImage);
     fields.Required("modeSelectPanel", modeSelectPanel);
+    fields.Required("saveSlotPanel", saveSlotPanel);
+    fields.Required("saveSlotsPlayButton", saveSlotsPlayButton);
+    fields.Required("saveSlotsDeleteButton", saveSlotsDeleteButton);
+    fields.Required("slotRows", _slotRows);
 }
 
 void MainMenu::Offer(Operations& operations) {
     operations("ShowModeSelect", &MainMenu::ShowModeSelect);
+    operations("PlayGame", &MainMenu::PlayGame);
+    operations("LoadGame", &MainMenu::LoadGame);
+    operations("PlayGameSelectedSlot", &MainMenu::PlayGameSelectedSlot);
+    operations("DeleteGame", &MainMenu::DeleteGame);
     operations("QuitGame", &MainMenu::QuitGame);
 }
 
@@ -46,6 +54,7 @@ void MainMenu::OnStart() {
 void MainMenu::ShowMenu() {
     Object().SetActive(true);
     modeSelectPanel->SetActive(false);
+    saveSlotPanel->SetActive(false);
     ShowTitle(true);
     FadeIn(*playButton, /*delay=*/kFadeSeconds);
     FadeIn(*quitButton);
@@ -56,6 +65,7 @@ void MainMenu::ShowMenu() {
 void MainMenu::ShowModeSelect() {
     ShowTitle(false);
     FadeIn(*quitButton);
+    saveSlotPanel->SetActive(false);
     modeSelectPanel->SetActive(true);
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/battle/battle_definition.h"
 #include "engine/cards/hero.h"
+#include "engine/core/screen_services.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pictures.h"
 #include "platform/screens/screen_fields.h"
@@ -68,7 +70,13 @@ void CardView::ShowArmour(int value, int printed) const {
 }
 
 void CardView::ShowHeroLife(const Hero& hero, bool printed) const {
-    ShowStat("LifeImage", printed ? hero.initialLife : hero.GetCurrentLife(), hero.initialLife);
+    if (!printed) {
+        ShowStat("LifeImage", hero.GetCurrentLife(), hero.initialLife);
+        return;
+    }
+    // An enemy is shown with the life that it will have in battle.
+    const int life = Balanced(hero.initialLife, Required(Central().menus).GetMenuBalancing(hero));
+    ShowStat("LifeImage", life, life);
 }
 
 void CardView::ShowHighlights(const UpdateHighlightingEvent& highlighting) const {

@@ -46,11 +46,11 @@ void ExpandedCardCanvas::Settings(CanvasAnchor anchor, float localPositionX) {
     Object().position.x = localPositionX;
 }
 
-void ExpandedCardCanvas::ZoomIn() {
+void ExpandedCardCanvas::ZoomIn(float delay) {
     Object().SetActive(true);
     if (IsTweening(Object())) return;
     Object().SetScale(0);
-    TweenScale(Object(), kZoomedScale, kZoomSeconds, {.ease = Ease::OutSine});
+    TweenScale(Object(), kZoomedScale, kZoomSeconds, {.ease = Ease::OutSine, .delay = delay});
 }
 
 void ExpandedCardCanvas::Hide() {

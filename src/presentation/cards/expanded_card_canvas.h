@@ -23,7 +23,7 @@ public:
     void Settings(CanvasAnchor anchor, float localPositionX);
 
     /// Shows the view and lets it grow to its zoomed size, unless it is growing already.
-    void ZoomIn();
+    void ZoomIn(float delay = 0);
     void Hide();
 
     void Describe(Fields& fields) override;

@@ -16,14 +16,11 @@ struct Stop {
 };
 
 constexpr Stop kStops[] = {
-    {"start-up", VisitStartUp},
-    {"menus", VisitMenus},
-    {"puzzles", VisitPuzzles},
-    {"cut-scenes", VisitCutScenes},
-    {"battle", VisitBattle},
-    {"overfull-battle", VisitOverfullBattle},
-    {"effects", VisitEffects},
-    {"cards", VisitCards},
+    {"start-up", VisitStartUp},     {"menus", VisitMenus},
+    {"save-slots", VisitSaveSlots}, {"hero", VisitHero},
+    {"puzzles", VisitPuzzles},      {"cut-scenes", VisitCutScenes},
+    {"battle", VisitBattle},        {"overfull-battle", VisitOverfullBattle},
+    {"effects", VisitEffects},      {"cards", VisitCards},
 };
 
 Vec2 TakeSize(Arguments& arguments) {

@@ -32,6 +32,8 @@ private:
 // The stops, each in the file of its area. They are listed in tour.cpp.
 void VisitStartUp(Tour& tour);
 void VisitMenus(Tour& tour);
+void VisitSaveSlots(Tour& tour);
+void VisitHero(Tour& tour);
 void VisitPuzzles(Tour& tour);
 void VisitCutScenes(Tour& tour);
 void VisitBattle(Tour& tour);

@@ -62,7 +62,8 @@ const MODES = {
   },
 };
 
-function tile(name, { colour, recipe }) {
+/** A picture in a pointed arch, over a ribbon for its name. */
+export function archedWindow(name, { colour, recipe }) {
   const picture = place({ x: -PICTURE_SIDE / 2, y: -165 }, drawRecipe(name, recipe, PICTURE_SIDE));
   return [
     raised(ARCH, linear([lighten(colour, 0.1), colour, darken(colour, 0.5)], 0.4, 1), 4),
@@ -81,7 +82,7 @@ function tile(name, { colour, recipe }) {
 
 export const pictures = [
   ...Object.entries(MODES).map(([name, mode]) =>
-    sprite(`modes/${name}`, [150, 200], () => tile(name, mode), { density: 3.6 }),
+    sprite(`modes/${name}`, [150, 200], () => archedWindow(name, mode), { density: 3.6 }),
   ),
   sprite('modes/glow', [180, 230], () => halo(ARCH, 20), { density: 1.5 }),
 ];

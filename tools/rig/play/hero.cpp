@@ -1,0 +1,54 @@
+#include "rig/play/hero.h"
+
+#include "meta/hero/hero_menu.h"
+#include "meta/hub/menu_system.h"
+#include "platform/scene/game_object.h"
+#include "rig/play/menus.h"
+
+namespace tarnwick {
+namespace {
+
+/// A notice takes a moment to appear, and would then be in the way of the next tap.
+void ReadNotices(Driver& driver) {
+    do driver.Wait(1);
+    while (DismissNotice(driver));
+}
+
+}  // namespace
+
+HeroMenu& HeroOf(Driver& driver) {
+    return *Required(driver.Central().ms).heroMenu;
+}
+
+void NameHero(Driver& driver, std::string_view name) {
+    ReadNotices(driver);
+    driver.Tap("Form/Name/Field");
+    driver.Type(name);
+    driver.Tap("Form/Confirm");
+}
+
+void WatchCutScene(Driver& driver) {
+    for (ReadNotices(driver); driver.Find("CutSceneControl"); ReadNotices(driver)) {
+        driver.Tap("CutSceneControl");
+    }
+}
+
+void CreateFirstHero(Driver& driver, std::string_view name) {
+    OpenMode(driver, "Campaign");
+    NameHero(driver, name);
+    WatchCutScene(driver);
+}
+
+void TakeClassLevel(Driver& driver, HeroClass heroClass, int offer) {
+    driver.Tap("Character/Classes/" + NameOf(heroClass));
+    driver.Tap("Level/LevelUp");
+    if (driver.Find("ConfirmDialogueMenu")) Confirm(driver);
+    for (ReadNotices(driver); driver.Find("CardChoice"); ReadNotices(driver)) {
+        const std::vector<GameObject*> shown =
+            Filtered(driver.At("CardChoice/Cards").Children(), std::mem_fn(&GameObject::IsActive));
+        driver.Tap(*shown[std::min(offer, Count(shown) - 1)]);
+        driver.Tap("CardChoice/Confirm");
+    }
+}
+
+}  // namespace tarnwick
