@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(SensiblePlayerLongTest, BeatsTheOpponentMoreOftenThanNotWithEqualDecks) {
-    constexpr int kBattles = 60;
+    constexpr int kBattles = 200;
     Start();
     int wins = 0;
     for (int i = 0; i < kBattles; ++i) {

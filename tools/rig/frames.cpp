@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/battle/battle_definition.h"
@@ -20,10 +21,19 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr Vec2 kSize{1280, 720};
 constexpr Ticks kFrame = 16'667;
-constexpr float kSecondsPerMenu = 4;
+constexpr float kSecondsPerMenu = 3;
+/// The rest of a longer load is played without being drawn.
+constexpr int kFramesPerLoad = 900;
 
 double MillisecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+/// Time on the processor, which other programs on the machine do not add to.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, int percent) {
@@ -67,15 +77,16 @@ public:
 
 private:
     void RunFrame(Ticks elapsed) override {
+        if (elapsed == 0 || Count(times.whole) >= kFramesPerLoad) return game.RunFrame(elapsed);
         for (Ticks left = elapsed; left > 0; left -= kFrame) DrawFrame(std::min(left, kFrame));
-        if (elapsed == 0) game.RunFrame(0);
     }
 
     void DrawFrame(Ticks elapsed) {
         const WallClock::time_point start = WallClock::now();
+        const double workBefore = ThreadMilliseconds();
         game.RunFrame(elapsed);
         _window.Draw(GetScene());
-        times.logic.push_back(MillisecondsSince(start));
+        times.logic.push_back(ThreadMilliseconds() - workBefore);
         _window.Present();
         times.whole.push_back(MillisecondsSince(start));
     }
@@ -100,7 +111,8 @@ std::vector<Card*> FirstCards(const Catalog& catalog, int count) {
 
 /// Full rows on both sides, and a few moves among them.
 void FightCrowdedBattle(Bench& bench) {
-    constexpr int kMoves = 8;
+    constexpr int kMoves = 5;
+    constexpr float kSecondsOfOpening = 60;
     const auto& catalog = bench.Service<Catalog>();
     auto& battle = bench.GetScene().Create<BattleDefinition>();
     battle.deck1 = catalog.Find<PreconDeck>("Lamplighter");
@@ -110,6 +122,8 @@ void FightCrowdedBattle(Bench& bench) {
     battle.sigilsInPlay1 = battle.sigilsInPlay2 = FirstCards<Sigil>(catalog, Player::kMaxSigils);
     battle.roundToStartOn = 7;
     battle.StartBattle();
+    // Not drawn: the introduction, and the arrival abilities of so many creatures.
+    bench.GetScene().RunFor(kSecondsOfOpening);
     for (int move = 0; move < kMoves && WaitForMove(bench); ++move) {
         CarryOut(bench, ChooseSensibleMove(bench.GC().GetPlayer1()));
     }

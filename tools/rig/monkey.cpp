@@ -18,6 +18,10 @@ bool IsGear(const Driver::Target& target) {
     return target.object->name == "OptionsButton";
 }
 
+bool StartsAfresh(const Driver::Target& target) {
+    return target.object->name == "Quit" || target.object->name == "Home";
+}
+
 /// Taps and drags at random, without waiting for anything to finish.
 class Monkey {
 public:
@@ -32,8 +36,9 @@ public:
     void MakeInput() {
         Targets targets = _driver->LiveTargets();
         if (IsHeldUp(targets)) targets = Hesitate();
-        // The options lead out of every battle, which would seldom get far.
+        // The ways out are always at hand, and at even odds nothing would get far.
         if (!Happens(10)) std::erase_if(targets, IsGear);
+        if (!Happens(2)) std::erase_if(targets, StartsAfresh);
         Gesture(targets);
         _driver->Wait(_chance.Range(0.0F, Happens(15) ? 2.5F : 0.2F));
         NoteScreens(_driver->GetScene().Root());
