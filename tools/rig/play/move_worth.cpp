@@ -47,11 +47,11 @@ float DangerTo(const Player& player) {
 /// One point of a hero's life, which is dearer the nearer its end is.
 float WorthOfLife(const Player& player) {
     const float danger = DangerTo(player);
-    return 0.5F + 1.5F * danger * danger;
+    return 0.7F + 1.5F * danger * danger;
 }
 
 float WorthOf(const Character& creature) {
-    const float harm = 1.2F + 2 * (WorthOfLife(OwnerOf(creature).GetOpponent()) - 0.5F);
+    const float harm = 1.2F + 0.5F * WorthOfLife(OwnerOf(creature).GetOpponent());
     return 1 + harm * Real(creature.GetCurrentAttack()) + 0.7F * Real(creature.GetCurrentLife());
 }
 
