@@ -1,20 +1,20 @@
 // Finds every picture that the game has.
 //
-// A picture is { name, size, density, opaque, border, draw }, as docs/pictures.md describes. The
+// A picture is { name, size, density, opaque, border, data, draw }, as docs/pictures.md describes. The
 // catalogue adds its `origin`, for messages, and a `fingerprint` that changes when it may have.
 
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { codeHash, filesBelow } from './files.js';
+import { codeHash, filesBelow, hash } from './files.js';
 import { readRecipes, recipeFiles } from './recipes.js';
 
 async function picturesOfSet(file, root) {
   const { pictures = [] } = await import(pathToFileURL(file));
-  const fingerprint = codeHash(file);
+  const code = codeHash(file);
   return pictures.map((picture) => ({
     ...picture,
     origin: path.relative(root, file),
-    fingerprint,
+    fingerprint: picture.data ? hash(code, JSON.stringify(picture.data)) : code,
   }));
 }
 

@@ -1,9 +1,9 @@
 // The title screen's backdrop: sunset over the tarn. It is drawn with x = 0 in the middle, and
 // all that matters lies within 600 of that, which is what a 4:3 window shows.
 
-import { LAMPLIGHT, LEAD, mix } from '../toolkit/colour.js';
-import { filter, rim } from '../toolkit/filters.js';
-import { lantern } from '../toolkit/lantern.js';
+import { LAMPLIGHT, mix } from '../toolkit/colour.js';
+import { rim } from '../toolkit/filters.js';
+import { lanternBearer } from '../toolkit/lantern-bearer.js';
 import { glow, grain, motes, vignette } from '../toolkit/light.js';
 import { linear } from '../toolkit/paint.js';
 import {
@@ -19,18 +19,8 @@ import {
   tower,
 } from '../toolkit/scenery.js';
 import { polygon } from '../toolkit/shapes.js';
-import {
-  circle,
-  clip,
-  element,
-  ellipse,
-  group,
-  line,
-  path,
-  place,
-  rect,
-  times,
-} from '../toolkit/svg.js';
+import { circle, clip, ellipse, group, line, path, place, rect, times } from '../toolkit/svg.js';
+import { floatingLamp, RIPPLES } from '../toolkit/water.js';
 
 const [WIDTH, HEIGHT] = [2100, 900];
 const EDGE = WIDTH / 2 + 12;
@@ -224,29 +214,8 @@ function castleRock(random) {
   ];
 }
 
-function floatingLamp([x, y, size]) {
-  return place(
-    { x, y, scale: size / 10 },
-    glow(0, 0, 32, LAMPLIGHT, 0.7),
-    glow(0, 14, 6, LAMPLIGHT, 0.8, 16),
-    path('M-4 5l-1-10h10l-1 10z', linear(['#ff9a3a', '#fff3c0'])),
-    ellipse(0, 5.5, 7, 1.3, LEAD),
-  );
-}
-
 /** The far shore again, upside down and broken by ripples. */
 function tarn(random, farShore) {
-  const ripples = filter(
-    0,
-    element('feTurbulence', { type: 'fractalNoise', baseFrequency: '.006 .16', numOctaves: 2 }),
-    element('feColorMatrix', { values: '1 0 0 0 0 0 0 0 0 .5 0 0 0 0 0 0 0 0 0 1' }),
-    element('feDisplacementMap', {
-      in: 'SourceGraphic',
-      scale: 40,
-      xChannelSelector: 'R',
-      yChannelSelector: 'G',
-    }),
-  );
   const water = (fill) => rect(-EDGE, HORIZON, 2 * EDGE, HEIGHT - HORIZON + 12, fill);
   const reflection = group({ transform: `translate(0 ${HORIZON * 1.8}) scale(1 -.8)` }, farShore);
   const glitter = times(130, () => {
@@ -266,7 +235,7 @@ function tarn(random, farShore) {
     clip(
       `M${-EDGE} ${HORIZON}H${EDGE}V${HEIGHT + 12}H${-EDGE}Z`,
       water('#2f2a72'),
-      group({ filter: ripples }, reflection),
+      group({ filter: RIPPLES }, reflection),
       glow(0, 750, 260, '#ff7a30', 1, 150),
       water(
         linear([
@@ -347,30 +316,6 @@ function nearShore(random) {
   ];
 }
 
-function wayfarer() {
-  const boots = 'M-16 0l3-40h12l-1 34l9 6zM10 0l-2-40h13l2 34l10 6z';
-  const cloak =
-    'M-8-166C-2-186 22-182 27-160L24-140C34-132 34-118 52-116L50-103L30-104C32-74 36-50 34-30' +
-    'C10-22-14-36-36-28C-56-22-72-34-96-30C-56-56-40-100-22-132Q-16-140-10-142L-30-150Z';
-  const folds =
-    'M-14-130C-24-90-40-60-62-36C-36-50-20-90-14-130M4-124C2-90-4-60-14-34C4-56 8-90 4-124';
-  return place(
-    { x: -430, y: 733 },
-    glow(65, -144, 190, LAMPLIGHT, 0.5),
-    group(
-      { filter: rim('#ffc87a', -2.6, 1.2, 1) },
-      path(boots, NEAR_BLACK),
-      path(cloak, linear(['#9a2844', '#3a1236'], 0.2, 1)),
-    ),
-    path(folds, NEAR_BLACK, { fillOpacity: 0.55 }),
-    path('M24-166Q10-164 13-146L24-143Z', NEAR_BLACK),
-    line('M50 0L54-180Q58-204 78-192', NEAR_BLACK, 4.5),
-    line('M52 0L56-180', '#ffc87a', 1),
-    line('M78-192v14', NEAR_BLACK, 1.5),
-    lantern(78, -160, 40),
-  );
-}
-
 function ferns(random) {
   const fern = (left, right) =>
     frond({
@@ -394,7 +339,13 @@ function ferns(random) {
 
 function drawBackdrop(random) {
   const farShore = [sky(random), mountains(random), castle(random), castleRock(random)];
-  const scene = [farShore, tarn(random, farShore), nearShore(random), wayfarer(), ferns(random)];
+  const scene = [
+    farShore,
+    tarn(random, farShore),
+    nearShore(random),
+    lanternBearer({ x: -430, y: 733 }),
+    ferns(random),
+  ];
   return place(
     { scale: 2 / 3 },
     place({ x: WIDTH / 2 }, scene),
