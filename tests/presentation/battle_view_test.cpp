@@ -7,10 +7,12 @@ namespace {
 using BattleViews = BattleScreen;
 
 TEST_F(BattleViews, AnOverfullBoardStaysWithinReachOnTheNarrowestScreen) {
-    driver.GetScene().SetScreenSize({800, 600});
     const StagedSide side{.board = std::vector<std::string>(12, "wolf"),
                           .skills = std::vector<std::string>(5, "jab")};
     Begin(side, side);
+    driver.GetScene().SetScreenSize({800, 600});
+    driver.Step();
+    driver.Wait(1);
 
     for (const Player* player : {&Me(), &Enemy()}) {
         for (const Card* card : player->cardsList) {

@@ -158,7 +158,7 @@ void VisualCardSystem::ExpandHand() {
     After(kExpandingSeconds, [this] { player1HandExpanding = false; });
 }
 
-void VisualCardSystem::OnUpdate(float /*seconds*/) {
+void VisualCardSystem::WatchPointer() {
     const auto& pointer = GetScene().Service<Pointer>();
     if (_noManaPress && pointer.IsDraggedFrom(*_noManaPress)) ShowNoManaPrompt();
 

@@ -1,5 +1,8 @@
 // Where `VisualCardSystem` puts its views.
 
+#include <utility>
+
+#include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
 #include "presentation/battle/visual_card_system.h"
 #include "presentation/cards/card_canvas.h"
@@ -23,6 +26,16 @@ float SideOf(const Player& player) {
 
 GameObject& VisualCardSystem::AnchorOf(std::string_view path, const Player& player) const {
     return gameWorld->At(ReplaceAll(std::string(path), "{}", player.IsPlayer1() ? "1" : "2"));
+}
+
+// The hands keep to the screen's corners, and the rows use what width there is.
+void VisualCardSystem::FollowScreenSize() {
+    const Vec2 size = GetScene().ScreenSize();
+    if (std::exchange(_laidOutScreenSize, size) == size) return;
+    for (const Player* player : {&GC().GetPlayer1(), &GC().GetPlayer2()}) {
+        RenderHandForPlayer(*player);
+        RenderCardsOnBoardForPlayer(*player);
+    }
 }
 
 void VisualCardSystem::RenderHandForPlayer(const Player& player) const {

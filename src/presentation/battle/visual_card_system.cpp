@@ -65,6 +65,11 @@ void VisualCardSystem::OnStart() {
     ListenToZones();
 }
 
+void VisualCardSystem::OnUpdate(float /*seconds*/) {
+    FollowScreenSize();
+    WatchPointer();
+}
+
 void VisualCardSystem::ResetGame() {
     CancelTweens(*this);
     for (const Handle<GameObject>& holder : {_boardItems, _effects, _player1Hand, _player2Hand}) {

@@ -78,6 +78,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate(float seconds) override;
     void OnGameSetup(const SetupGameEvent& setup);
     void OnGameStarted(const GameStartedEvent& start);
     void OnGameEnded(const GameEndedEvent& end);
@@ -106,11 +107,12 @@ private:
     void RemoveCardView(const Card& card);
     void RemovePiece(const Card& card);
 
+    void FollowScreenSize();
     void RenderSkillsForPlayer(const Player& player) const;
     void RenderWeaponForPlayer(const Player& player) const;
     void PlaceBesideHero(const Card* card, Vec2 position) const;
 
-    void OnUpdate(float seconds) override;
+    void WatchPointer();
     bool MayMoveNow() const;
     bool IsCursorInDragZone() const;
     bool IsUnaffordable(const Card& card) const;
@@ -144,6 +146,7 @@ private:
     /// These empty themselves at the end of the frame.
     std::vector<Handle<CardCanvas>> _justLeftHand;
     int _currentCardBack = 0;
+    Vec2 _laidOutScreenSize;
 
     Handle<Card> _draggedCard;
     Handle<Card> _sourceCard;
