@@ -106,6 +106,7 @@ void MaxClassPopupMenu::ShowMenu(HeroClass heroClass) {
                                        MS().GetLocalizedString("Class Example")));
     maxLifeText->SetText(fmt::format("{} {}", MS().GetLocalizedString("Max Life"), maxLife));
     classImage->SetPicture("classes/" + name);
+    classImage->Object().Get<Label>("Name").SetKey(name);
     for (int i = 0; i < Count(cardDisplay); ++i) {
         cardDisplay[i]->Object().SetActive(false);
         if (i < Count(definition.exampleCards)) {

@@ -32,11 +32,10 @@ void MainMenu::DrawSlots() {
     const std::vector<std::string> names = SC().GetSlotNames();
     for (int slot = 0; slot < Count(names); ++slot) {
         const GameObject& row = *_slotRows->Children().at(slot);
-        const bool selected = slot == selectedSlot;
-        const std::string text = names[slot].empty() ? "+" : names[slot];
-        row.Get<Label>("Text").SetText(text);
-        row.Get<Label>("Highlight/Text").SetText(text);
-        row.At("Highlight").SetActive(selected);
+        row.Get<Label>("Text").SetText(names[slot]);
+        row.Get<Label>("Highlight/Text").SetText(names[slot]);
+        row.At("Free").SetActive(names[slot].empty());
+        row.At("Highlight").SetActive(slot == selectedSlot);
     }
     saveSlotsPlayButton->SetActive(selectedSlot != kNoSlot);
     saveSlotsDeleteButton->SetActive(selectedSlot != kNoSlot);
