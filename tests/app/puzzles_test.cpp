@@ -1,13 +1,11 @@
 #include "rig/play/puzzles.h"
 
-#include <fmt/core.h>
-
 #include "engine/battle/player.h"
 #include "meta/hub/menu_system.h"
 #include "meta/saving/string_util.h"
 #include "rig/play/menus.h"
+#include "support/deciphered.h"
 #include "support/played_game.h"
-#include "support/shell.h"
 
 namespace tarnwick {
 namespace {
@@ -33,21 +31,8 @@ protected:
         ASSERT_TRUE(WaitForMove(*player));
     }
 
-    /// The stored record, deciphered by other means than the game's.
-    std::string Deciphered() {
-        content.Write("record", Stored().GetString("puzzlesSave") + "\n");
-        return OutputOf(fmt::format(
-            "openssl enc -d -des-cbc -provider legacy -provider default -a -A -K {0} -iv {0} "
-            "-in '{1}/record'",
-            TARNWICK_SAVE_KEY, content.Path().string()));
-    }
+    std::string Deciphered() { return DecipheredByOpenSsl(Stored().GetString("puzzlesSave")); }
 };
-
-std::string Utf16(std::string_view ascii) {
-    std::string wide;
-    for (const char letter : ascii) wide += {letter, '\0'};
-    return wide;
-}
 
 TEST_F(PuzzlesTest, AWinIsMarkedAndStoredAndALossIsNot) {
     OpenPuzzles();
@@ -57,7 +42,7 @@ TEST_F(PuzzlesTest, AWinIsMarkedAndStoredAndALossIsNot) {
     EXPECT_FALSE(Stored().HasKey("puzzlesSave"));
 
     EXPECT_TRUE(Solve());
-    EXPECT_EQ(Deciphered(), Utf16(R"({"puzzlesCompleted":["Puzzle Toll Bridge"]})"));
+    EXPECT_EQ(Deciphered(), R"({"puzzlesCompleted":["Puzzle Toll Bridge"]})");
     EXPECT_THAT(data.Read("analytics-engine.log"),
                 testing::EndsWith("start_battle_Puzzle_Toll_Bridge\n"
                                   "completed_battle_Puzzle_Toll_Bridge\n"));
