@@ -1,6 +1,15 @@
 #include "meta/components.h"
 
 #include "meta/analytics/analytics_control.h"
+#include "meta/crafting/crafting_menu.h"
+#include "meta/crafting/recipe_book.h"
+#include "meta/deck_builder/deck_builder_menu.h"
+#include "meta/shared/card_filters.h"
+#include "meta/shared/card_grid.h"
+#include "meta/shared/card_shelf.h"
+#include "meta/shared/card_slot.h"
+#include "meta/shared/deck_views.h"
+#include "meta/shops/shop_menu.h"
 #include "meta/dialogs/dialogs.h"
 #include "meta/hero/card_choice_panel.h"
 #include "meta/hero/character_creation_menu.h"
@@ -36,6 +45,17 @@ void AddMetaComponents(ComponentTypes& types) {
     types.Add<MaxClassPopupMenu>("MaxClassPopupMenu");
     types.Add<LevelUpReminder>("LevelUpReminder");
     types.Add<ReplaceWithHeroImage>("ReplaceWithHeroImage");
+    types.Add<CardSlot>("CardSlot");
+    types.Add<CardGrid>("CardGrid");
+    types.Add<CardShelf>("CardShelf");
+    types.Add<CardFilters>("CardFilters");
+    types.Add<DeckList>("DeckList");
+    types.Add<SkillRow>("SkillRow");
+    types.Add<DeckbuilderDeckArea>("DeckbuilderDeckArea");
+    types.Add<DeckBuilderMenu>("DeckBuilderMenu");
+    types.Add<CraftingMenu>("CraftingMenu");
+    types.Add<RecipeBook>("RecipeBook");
+    types.Add<ShopMenu>("ShopMenu");
     types.Add<OptionsMenu>("OptionsMenu");
     types.Add<NotificationMenu>("NotificationMenu");
     types.Add<ConfirmDialogueMenu>("ConfirmDialogueMenu");

@@ -2,6 +2,7 @@
 
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/quests/quest_definition.h"
+#include "meta/crafting/crafting_recipe.h"
 #include "platform/content/fields.h"
 
 namespace tarnwick {
@@ -17,6 +18,7 @@ void Encounter::Describe(Fields& fields) {
     fields.Required("opening", preMatchCutScenePrefab);
     fields("closing", postMatchCutScenePrefab);
     fields("questsUnlocked", questsUnlocked);
+    fields("craftingRecipes", craftingRecipes);
     fields("lastBattleOfChapter", lastBattleOfChapter);
 
     fields.Expect(

@@ -7,6 +7,7 @@
 
 namespace tarnwick {
 
+class CraftingRecipe;
 class CutSceneDialogue;
 class QuestDefinition;
 
@@ -20,6 +21,8 @@ public:
     /// May be null.
     CutSceneDialogue* postMatchCutScenePrefab = nullptr;
     std::vector<QuestDefinition*> questsUnlocked;
+    /// What winning it writes into the recipe book.
+    std::vector<CraftingRecipe*> craftingRecipes;
     bool lastBattleOfChapter = false;
 
     void Describe(Fields& fields) override;

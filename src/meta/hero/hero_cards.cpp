@@ -1,5 +1,7 @@
 #include "meta/hero/hero_cards.h"
 
+#include <array>
+
 #include "engine/cards/skill.h"
 
 namespace tarnwick {
@@ -20,6 +22,35 @@ std::vector<Card*> HeroCards::FreeCopies() const {
     for (const Card* card : cardsInDeck) Remove(free, card);
     for (const Card* skill : skillsEquipped) Remove(free, skill);
     return free;
+}
+
+std::vector<Card*>& HeroCards::ListFor(const Card& card) {
+    return Is<Skill>(&card) ? skillsEquipped : cardsInDeck;
+}
+
+void HeroCards::UseUp(const std::vector<Card*>& cards) {
+    for (const Card* card : cards) {
+        Remove(ListFor(*card), card);
+        Remove(cardsOwned, card);
+    }
+}
+
+std::vector<Card*>& HeroCards::SavedDeck(int slot) {
+    return *std::array{&deck1, &deck2, &deck3}.at(slot - 1);
+}
+
+void HeroCards::SaveDeck(int slot) {
+    std::vector<Card*>& saved = SavedDeck(slot);
+    saved = cardsInDeck;
+    saved.insert(saved.end(), skillsEquipped.begin(), skillsEquipped.end());
+}
+
+void HeroCards::LoadDeck(int slot) {
+    cardsInDeck.clear();
+    skillsEquipped.clear();
+    for (Card* card : SavedDeck(slot)) {
+        if (Contains(cardsOwned, card)) ListFor(*card).push_back(card);
+    }
 }
 
 }  // namespace tarnwick

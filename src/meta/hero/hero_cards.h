@@ -25,6 +25,16 @@ public:
     void Add(const std::vector<Card*>& cards, bool addToDeck);
     /// The owned copies that are neither in the deck nor equipped.
     std::vector<Card*> FreeCopies() const;
+    /// Where the card goes for a battle: among the skills, or into the deck.
+    std::vector<Card*>& ListFor(const Card& card);
+    /// Gives up one copy for each entry. It leaves the deck even if another copy was outside it.
+    void UseUp(const std::vector<Card*>& cards);
+
+    // The slots are 1 to 3.
+    std::vector<Card*>& SavedDeck(int slot);
+    void SaveDeck(int slot);
+    /// Leaves out the cards that are no longer owned at all; it does not count copies.
+    void LoadDeck(int slot);
 };
 
 }  // namespace tarnwick

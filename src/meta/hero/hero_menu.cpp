@@ -4,6 +4,7 @@
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
 #include "engine/core/menu_events.h"
+#include "meta/deck_builder/deck_builder_menu.h"
 #include "meta/hero/card_choice_panel.h"
 #include "meta/hero/character_panel.h"
 #include "meta/hero/hero_class_menu.h"
@@ -35,6 +36,7 @@ void HeroMenu::Describe(Fields& fields) {
     fields.Required("avatarSprites", avatarSprites);
     fields("XPRequirements", XPRequirements);
     fields.Required("characterPanel", characterPanel);
+    fields.Required("deckBuilder", deckBuilder);
     fields.Required("chooseCardsPanel", chooseCardsPanel);
     fields.Required("maxClassPopupMenu", maxClassPopupMenu);
     fields.Required("expandedCard", expandedCard);
@@ -55,12 +57,14 @@ void HeroMenu::OnStart() {
 
 void HeroMenu::ShowHeroMenu() {
     ShowPage(/*deckPage=*/false);
+    deckBuilder->HideMenu();
     characterPanel->ShowMenu();
     Publish(HeroMenuOpenedEvent{});
 }
 
 void HeroMenu::ShowDeckBuilder() {
     ShowPage(/*deckPage=*/true);
+    deckBuilder->ShowMenu();
 }
 
 void HeroMenu::ShowPage(bool deckPage) {

@@ -14,6 +14,7 @@ namespace tarnwick {
 class Button;
 class CardChoicePanel;
 class CharacterPanel;
+class DeckBuilderMenu;
 class ExpandedCardCanvas;
 class MaxClassPopupMenu;
 struct PlayerClickedOnCardEvent;
@@ -39,6 +40,7 @@ public:
     std::vector<int> XPRequirements = {300, 900, 2700, 6500, 14000, 23000, 34000, 48000};
 
     Handle<CharacterPanel> characterPanel;
+    Handle<DeckBuilderMenu> deckBuilder;
     Handle<CardChoicePanel> chooseCardsPanel;
     Handle<MaxClassPopupMenu> maxClassPopupMenu;
     Handle<ExpandedCardCanvas> expandedCard;

@@ -13,6 +13,7 @@ class Layout : public Component {
 public:
     /// Places them now, for code that needs their positions before the next frame.
     void Arrange();
+    void SetHorizontalSpacing(float spacing) { _spacing.x = spacing; }
 
     void Describe(Fields& fields) override;
 

@@ -19,6 +19,9 @@ constexpr Stop kStops[] = {
     {"start-up", VisitStartUp},     {"menus", VisitMenus},
     {"save-slots", VisitSaveSlots}, {"hero", VisitHero},
     {"puzzles", VisitPuzzles},      {"cut-scenes", VisitCutScenes},
+{"deck-builder", VisitDeckBuilder},
+{"shops", VisitShops},
+{"crafting", VisitCrafting},
     {"battle", VisitBattle},        {"overfull-battle", VisitOverfullBattle},
     {"effects", VisitEffects},      {"cards", VisitCards},
 };
