@@ -83,7 +83,7 @@ void SelectOffer(Driver& driver, const Card& card) {
 void BuyCard(Driver& driver, const Card& card) {
     SelectOffer(driver, card);
     driver.Tap("ShopMenu/Keeper/Buy");
-    DismissNotice(driver);
+    ReadNotices(driver);
 }
 
 GameObject& FindInInventory(Driver& driver, const Card& card) {
@@ -105,8 +105,7 @@ GameObject& FindInInventory(Driver& driver, const Card& card) {
 void CraftRecipe(Driver& driver, const CraftingRecipe& recipe) {
     for (const Card* card : recipe.cardsIn) DoubleTap(driver, FindInInventory(driver, *card));
     driver.Tap("Bench/Craft");
-    DismissNotice(driver);
-    driver.Wait(kPause);
+    ReadNotices(driver);
     driver.Tap("CraftingMenu/ZoomedCard");
     driver.Wait(kPause);
 }

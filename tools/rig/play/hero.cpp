@@ -6,15 +6,6 @@
 #include "rig/play/menus.h"
 
 namespace tarnwick {
-namespace {
-
-/// A notice takes a moment to appear, and would then be in the way of the next tap.
-void ReadNotices(Driver& driver) {
-    do driver.Wait(1);
-    while (DismissNotice(driver));
-}
-
-}  // namespace
 
 HeroMenu& HeroOf(Driver& driver) {
     return *Required(driver.Central().ms).heroMenu;

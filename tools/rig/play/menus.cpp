@@ -25,4 +25,9 @@ bool DismissNotice(Driver& driver) {
     return true;
 }
 
+void ReadNotices(Driver& driver) {
+    do driver.Wait(1);
+    while (DismissNotice(driver));
+}
+
 }  // namespace tarnwick

@@ -16,5 +16,7 @@ void OpenOptions(Driver& driver);
 void Confirm(Driver& driver);
 /// Closes the notice if one is showing, and tells whether one was.
 bool DismissNotice(Driver& driver);
+/// Waits for notices, which take a moment to appear, and closes them all.
+void ReadNotices(Driver& driver);
 
 }  // namespace tarnwick

@@ -40,7 +40,7 @@ void VisitDeckBuilder(Tour& tour) {
     Show(tour, "deck-slot");
     tour.Tap("ChoiceDialogueMenu/Panel/Second");
     Confirm(tour);
-    DismissNotice(tour);
+    ReadNotices(tour);
 
     const GameObject& view = FindInCollection(tour, *HeroOf(tour).cards.FreeCopies().back());
     tour.Tap(view);
@@ -82,7 +82,7 @@ void VisitCrafting(Tour& tour) {
     }
     Show(tour, "crafting");
     tour.Tap("Bench/Craft");
-    DismissNotice(tour);
+    ReadNotices(tour);
     Show(tour, "crafted");
 }
 

@@ -22,7 +22,7 @@ function hollow(shape, starRadius) {
     path(shape, darken(NIGHT, 0.55), { opacity: 0.75 }),
     faintLattice(shape, 0.07),
     innerShade(shape, 22, LEAD, 0.8),
-    line(shape, HAIRLINE, 2.5, { opacity: 0.4 }),
+    line(shape, HAIRLINE, 3, { opacity: 0.55 }),
     group({ opacity: 0.22 }, star),
   ];
 }
