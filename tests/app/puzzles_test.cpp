@@ -42,10 +42,10 @@ TEST_F(PuzzlesTest, AWinIsMarkedAndStoredAndALossIsNot) {
     EXPECT_FALSE(Stored().HasKey("puzzlesSave"));
 
     EXPECT_TRUE(Solve());
-    EXPECT_EQ(Deciphered(), R"({"puzzlesCompleted":["Puzzle Toll Bridge"]})");
+    EXPECT_EQ(Deciphered(), R"({"puzzlesCompleted":["Puzzle Market Day"]})");
     EXPECT_THAT(data.Read("analytics-engine.log"),
-                testing::EndsWith("start_battle_Puzzle_Toll_Bridge\n"
-                                  "completed_battle_Puzzle_Toll_Bridge\n"));
+                testing::EndsWith("start_battle_Puzzle_Market_Day\n"
+                                  "completed_battle_Puzzle_Market_Day\n"));
     OpenPuzzles();
     EXPECT_TRUE(IsMarkedSolved(*player, First()));
 
@@ -57,11 +57,11 @@ TEST_F(PuzzlesTest, AWinIsMarkedAndStoredAndALossIsNot) {
 TEST_F(PuzzlesTest, ASaveDropsUnknownPuzzlesAndListsARepeatedWinAgain) {
     Start();
     Stored().SetString("puzzlesSave", StringUtil::Crypt(R"({"puzzlesCompleted":
-                           ["Gone", "Puzzle Toll Bridge", "Puzzle Toll Bridge"]})"));
+                           ["Gone", "Puzzle Market Day", "Puzzle Market Day"]})"));
     OpenPuzzles();
     Solve();
     EXPECT_EQ(StringUtil::Decrypt(Stored().GetString("puzzlesSave")),
-              R"({"puzzlesCompleted":["Puzzle Toll Bridge","Puzzle Toll Bridge"]})");
+              R"({"puzzlesCompleted":["Puzzle Market Day","Puzzle Market Day"]})");
 }
 
 TEST_F(PuzzlesTest, ADamagedRecordIsKeptAsideWithANotice) {
