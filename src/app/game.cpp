@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/main_scene.h"
+#include "campaign/arena/arena_run.h"
 #include "campaign/components.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzle.h"
@@ -113,6 +114,7 @@ void Game::LoadTemplates() {
     RulesLoader rules(_scene, _catalog, _ruleClasses);
     rules.AddAll(_content);
     AddHeroClasses(_scene, _catalog, _content);
+    AddArenaBattle(rules, _content);
     AddPuzzles(rules, _content);
     AddQuests(_scene, _catalog, rules, _content);
     AddCutScenes(_scene, _catalog, _content);

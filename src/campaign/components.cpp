@@ -1,5 +1,6 @@
 #include "campaign/components.h"
 
+#include "campaign/arena/arena_menu.h"
 #include "campaign/cutscenes/cut_scene_control.h"
 #include "campaign/puzzles/puzzle_icon.h"
 #include "campaign/puzzles/puzzles_menu.h"
@@ -9,6 +10,7 @@ namespace tarnwick {
 
 void AddCampaignComponents(ComponentTypes& types) {
     types.Add<CutSceneControl>("CutSceneControl");
+    types.Add<ArenaMenu>("ArenaMenu");
     types.Add<PuzzlesMenu>("PuzzlesMenu");
     types.Add<PuzzleIcon>("PuzzleIcon");
 }

@@ -1,3 +1,4 @@
+#include "campaign/arena/arena_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
@@ -51,6 +52,9 @@ void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& result) {
     SetBattleUnderWay(false);
     ClearMenus();
     switch (GC().gameMode) {
+        case GameMode::Arena:
+            return arenaMenu->CompleteBattle(result.p1win, result.surrendered,
+                                             result.lifeDifference);
         case GameMode::Puzzle:
             if (result.p1win) puzzlesMenu->CompleteCurrentPuzzle();
             return puzzlesMenu->ShowMenu();

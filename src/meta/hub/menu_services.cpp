@@ -1,10 +1,14 @@
 // The hub's answers to what the rules ask about the menus and the modes.
 
+#include "campaign/arena/arena_menu.h"
+#include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
+#include "engine/cards/hero.h"
 #include "meta/analytics/analytics_control.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/options/options_menu.h"
+#include "platform/scene/game_object.h"
 #include "platform/widgets/slider.h"
 
 namespace tarnwick {
@@ -18,6 +22,7 @@ float MenuSystem::GetGameSpeed() const {
 }
 
 int MenuSystem::GetMenuClassLevel(HeroClass heroClass) const {
+    if (arenaMenu->Object().IsShown()) return arenaMenu->myDeck->hero->GetLevelForClass(heroClass);
     return heroMenu->heroSavedProgress ? heroMenu->GetLevelForClass(heroClass) : 0;
 }
 

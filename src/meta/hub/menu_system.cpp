@@ -1,5 +1,6 @@
 #include "meta/hub/menu_system.h"
 
+#include "campaign/arena/arena_menu.h"
 #include "campaign/cutscenes/cut_scene_control.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/puzzles/puzzles_menu.h"
@@ -32,6 +33,7 @@ void MenuSystem::Describe(Fields& fields) {
     fields.Required("heroMenu", heroMenu);
     fields.Required("characterCreationMenu", characterCreationMenu);
     fields.Required("optionsMenu", optionsMenu);
+    fields.Required("arenaMenu", arenaMenu);
     fields.Required("puzzlesMenu", puzzlesMenu);
     fields.Required("csc", csc);
     fields.Required("introCutScenePrefab", introCutScenePrefab);
@@ -48,6 +50,7 @@ void MenuSystem::Offer(Operations& operations) {
     operations("ShowCampaignMenu", &MenuSystem::ShowCampaignMenu);
     operations("ShowHeroMenu", &MenuSystem::ShowHeroMenu);
     operations("ShowDeckBuilder", &MenuSystem::ShowDeckBuilder);
+    operations("ShowArenaMenu", &MenuSystem::ShowArenaMenu);
     operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
@@ -85,6 +88,12 @@ void MenuSystem::HideAllMenus() {
 void MenuSystem::ClearMenus() {
     ShowMenuSystem();
     HideAllMenus();
+}
+
+void MenuSystem::ShowArenaMenu() {
+    ClearMenus();
+    arenaMenu->ShowMenu();
+    LogEvent("Open_Arena");
 }
 
 void MenuSystem::ShowPuzzlesMenu() {

@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class ArenaMenu;
 class BattleVersusIntro;
 class Camera;
 class CharacterCreationMenu;
@@ -29,6 +30,7 @@ public:
     Handle<HeroMenu> heroMenu;
     Handle<CharacterCreationMenu> characterCreationMenu;
     Handle<OptionsMenu> optionsMenu;
+    Handle<ArenaMenu> arenaMenu;
     Handle<PuzzlesMenu> puzzlesMenu;
     Handle<CutSceneControl> csc;
     CutSceneDialogue* introCutScenePrefab = nullptr;
@@ -83,6 +85,7 @@ private:
     void OnCutSceneEnded(const CutSceneEndedEvent& ended);
 
     // The ways into the modes
+    void ShowArenaMenu();
     void ShowPuzzlesMenu();
 
     // Into a battle and out of it (menu_battles.cpp)

@@ -11,6 +11,7 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
+    {"arena", PlayArena},
     {"puzzles", PlayPuzzles},
 };
 

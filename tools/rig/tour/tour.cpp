@@ -18,10 +18,9 @@ struct Stop {
 constexpr Stop kStops[] = {
     {"start-up", VisitStartUp},     {"menus", VisitMenus},
     {"save-slots", VisitSaveSlots}, {"hero", VisitHero},
-    {"puzzles", VisitPuzzles},      {"cut-scenes", VisitCutScenes},
-{"deck-builder", VisitDeckBuilder},
-{"shops", VisitShops},
-{"crafting", VisitCrafting},
+    {"arena", VisitArena},          {"puzzles", VisitPuzzles},
+    {"cut-scenes", VisitCutScenes}, {"deck-builder", VisitDeckBuilder},
+    {"shops", VisitShops},          {"crafting", VisitCrafting},
     {"battle", VisitBattle},        {"overfull-battle", VisitOverfullBattle},
     {"effects", VisitEffects},      {"cards", VisitCards},
 };

@@ -34,6 +34,7 @@ void VisitStartUp(Tour& tour);
 void VisitMenus(Tour& tour);
 void VisitSaveSlots(Tour& tour);
 void VisitHero(Tour& tour);
+void VisitArena(Tour& tour);
 void VisitPuzzles(Tour& tour);
 void VisitCutScenes(Tour& tour);
 void VisitDeckBuilder(Tour& tour);
