@@ -98,7 +98,6 @@ TEST_F(ArenaTest, QuittingAFightIsALossAndOnlyARestartFollowsTheThird) {
 }
 
 TEST_F(ArenaTest, AWinTakesTheLossBackAndToughensTheNextEnemy) {
-    settings.switches.testMode = true;
     ArenaSavedProgress record = Drafted();
     record.wins = record.losses = 1;
     record.balancer = 3.5F;
@@ -113,8 +112,7 @@ TEST_F(ArenaTest, AWinTakesTheLossBackAndToughensTheNextEnemy) {
     EXPECT_EQ(Count(me.skills), 3);
     EXPECT_EQ(Count(enemy.skills), 3);
 
-    OpenOptions(*player);
-    player->Tap("Buttons/Win");
+    player->GC().EndGame(/*p1win=*/true, /*surrendered=*/false);
     player->Wait(6);
     EXPECT_THAT(TextAt("NotificationMenu/Panel/Text"), HasSubstr("Congratulations"));
     EXPECT_EQ(Saved().wins, 2);

@@ -10,8 +10,7 @@ bool PlayArena(Bot& bot) {
     if (ArenaOf(bot).run.IsOver()) {
         bot.Tap("ArenaMenu/Ring/Restart");
         Confirm(bot);
-        bot.Wait(1);
-        DismissNotice(bot);
+        ReadNotices(bot);
     }
     DraftAll(bot);
     while (bot.Find("Progress/Fight")) {

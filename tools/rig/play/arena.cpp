@@ -16,11 +16,6 @@ int Appeal(const Card* card) {
     return kind - std::abs(card->manaCost - kBestCost);
 }
 
-void CloseAnyNotice(Driver& driver) {
-    driver.Wait(1);
-    DismissNotice(driver);
-}
-
 }  // namespace
 
 ArenaMenu& ArenaOf(Driver& driver) {
@@ -29,7 +24,7 @@ ArenaMenu& ArenaOf(Driver& driver) {
 
 void OpenArena(Driver& driver) {
     OpenMode(driver, "Arena");
-    CloseAnyNotice(driver);
+    ReadNotices(driver);
 }
 
 void SelectOffer(Driver& driver, int place) {
@@ -49,7 +44,7 @@ void DraftAll(Driver& driver) {
 }
 
 void StartArenaFight(Driver& driver) {
-    CloseAnyNotice(driver);
+    ReadNotices(driver);
     driver.Tap("Progress/Fight");
 }
 
