@@ -3,7 +3,9 @@
 import { LAMPLIGHT } from '../../../toolkit/colour.js';
 import { lanternBearer } from '../../../toolkit/lantern-bearer.js';
 import { glow } from '../../../toolkit/light.js';
+import { linear } from '../../../toolkit/paint.js';
 import { flock } from '../../../toolkit/scenery.js';
+import { outline, path } from '../../../toolkit/svg.js';
 import { inn, tent, tollhouse, townHouse, wagon } from '../models/houses.js';
 import { trollBridge } from '../models/monuments.js';
 import { oak, rocks } from '../models/nature.js';
@@ -39,6 +41,8 @@ const woods = (stage) => [
   mist(stage, 575, 0.3),
 ];
 
+const STREAM = 'M300 608Q300 650 470 670T620 770Q700 850 1070 880V740Q820 740 740 690T440 608Z';
+
 function crossroads(stage) {
   const brush = stage.brush();
   return [
@@ -53,7 +57,8 @@ function crossroads(stage) {
     meadow(stage),
     road(stage, [-130, 584], 420, 60),
     road(stage, [130, 584], -420, -60),
-    glow(370, 622, 230, stage.light, 0.7, 26),
+    path(STREAM, linear([stage.low, stage.middle, stage.top]), outline(stage.low, 1.5)),
+    glow(390, 630, 130, stage.light, 0.7, 22),
     stand(370, 612, 2.1, trollBridge(brush)),
     stand(-380, 615, 2.7, tollhouse(brush)),
     bothSides(() => stand(290, 740, -2.6, lampPost(brush))),
