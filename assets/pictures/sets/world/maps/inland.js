@@ -87,7 +87,7 @@ function coachingInn(random, { clearing }) {
       glow(0, -90, 230, '#ffb347', 0.5, 90),
     ],
     buildings: [
-      built(inn, 0, -114, 172, 1.12),
+      built(inn, 0, -116, 172, 1.05),
       built(longHouse, -300, -168, 54, 1.15),
       built(gabledHouse, 300, -168, 44, 1.15),
       built(longHouse, 470, 20, 54, 1.2),
@@ -276,7 +276,7 @@ function ruinedTomb(random, { clearing }) {
       glow(0, -80, 260, GHOSTLIGHT, 0.4, 100),
     ],
     buildings: [
-      built(tomb, 0, -106, 182, 1.14),
+      built(tomb, 0, -108, 182, 1.04),
       ...[-300, 300].map((x) => built(sentinel, x, -152, 24, 1.1)),
     ],
     lamps: [

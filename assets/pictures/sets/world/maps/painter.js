@@ -120,7 +120,7 @@ function wilderness(random, { walkable }, { wilds, roads = '', buildings }) {
 /** Things are drawn from the back, and sink into the dusk away from the middle. */
 function standing(random, things, { dusk, lamplight }) {
   const shadows = things.map(({ x, y, half, scale }) =>
-    oval(x + half * 0.16, y - 2, half * scale * 1.08, Math.min(13, half * 0.4)),
+    oval(x + 4, y - 2, half * scale + 3, Math.min(13, half * 0.4)),
   );
   const draw = ({ x, y, scale, model }) => {
     const depth = Math.max(0.06, Math.min(0.55, (Math.hypot(x, y) - 280) / 820));
@@ -169,8 +169,8 @@ export function localMap(name, describe) {
         EVERYWHERE,
         radial([
           [setting.dusk, 0],
-          [setting.dusk, 0.34],
-          [setting.dusk, 0.5],
+          [setting.dusk, 0.16],
+          [setting.dusk, 0.42],
         ]),
       ),
       [...setting.lamps, ...services].map(lightPool),

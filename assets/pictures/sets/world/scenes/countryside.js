@@ -138,8 +138,14 @@ function dawn(stage) {
     [-EDGE, BOTTOM],
   ];
   return [
-    sky(stage, { x: 60, y: 440, radius: 125, starry: 30, clouds: 10 }),
-    glow(60, 500, 1300, '#ff9a5a', 0.75, 380),
+    sky(stage, {
+      x: 60,
+      y: 440,
+      radius: 125,
+      starry: 30,
+      clouds: 10,
+      wash: glow(60, 500, 1700, '#ff7a5a', 1, 460),
+    }),
     mountains(stage, { gap: 60, snow: 0.6 }),
     flock(stage.random, 9, [150, 220, 300, 90], stage.tone(0.7), 1.3),
     land(stage, { y: 575, nearness: 0.22, wood: 'firs', trees: 36 }),

@@ -30,10 +30,10 @@ export const paper = (d, fill, light) => [
   path(d, fill),
 ];
 
-/** The ringed sky about a sun or moon. */
+/** The ringed sky about a sun or moon, with a `wash` of colour behind its rings if one is given. */
 export function sky(
   { random, top, middle, low, light },
-  { x = 0, y, radius = 95, starry = 300, clouds = 8 },
+  { x = 0, y, radius = 95, starry = 300, clouds = 8, wash },
 ) {
   const bands = [darken(top, 0.25), top, middle, low, mix(low, light, 0.7)];
   const drifting = (_, share) => {
@@ -49,6 +49,7 @@ export function sky(
   return [
     rect(-EDGE, -14, 2 * EDGE, BOTTOM, low),
     rect(-EDGE, -14, 2 * EDGE, HORIZON + 40, linear(bands)),
+    wash,
     stars(random, starry, [-EDGE, 0, 2 * EDGE, 360]),
     roseWindow(random, { x, y, radius, colour: light, panes: 36, rings: 9, strength: 0.6 }),
     glow(x, y, 520, mix(low, light, 0.6), 0.75, 400),
@@ -190,7 +191,7 @@ export function dunes({ random, tone, light }, y, count, from = 0.1, to = 0.7) {
 
 /** All that is `behind` the shore at `y`, and then the water that mirrors it. */
 export function overWater(stage, { y = HORIZON + 10, sun = 0 }, ...behind) {
-  const { random, tone, light, dark } = stage;
+  const { random, tone, low, light, dark } = stage;
   const surface = `M${-EDGE} ${y}H${EDGE}V${BOTTOM}H${-EDGE}Z`;
   const reflection = group({ transform: `translate(0 ${y * 1.8}) scale(1 -.8)` }, behind);
   const glint = () => {
@@ -212,6 +213,7 @@ export function overWater(stage, { y = HORIZON + 10, sun = 0 }, ...behind) {
         [dark, 0.92],
       ]),
     ),
+    glow(sun, y + 70, 280, low, 0.6, 170),
     times(150, glint),
     glow(0, y + 2, 1200, light, 0.45, 12),
   ];

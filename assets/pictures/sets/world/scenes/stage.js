@@ -2,7 +2,7 @@
 // window shows them out to ±600, and dialogue covers what lies below y = 600.
 
 import { stageFor } from '../../../cards/stage.js';
-import { along, darken, mix } from '../../../toolkit/colour.js';
+import { along, mix } from '../../../toolkit/colour.js';
 import { grain, vignette } from '../../../toolkit/light.js';
 import { Random } from '../../../toolkit/random.js';
 import { place } from '../../../toolkit/svg.js';
@@ -18,7 +18,7 @@ function stageWithBrush(sky, random, lamplight) {
   const stage = stageFor(sky, random);
   const brush = (nearness = 0.66, veil = 0.52) =>
     new Brush(random, {
-      tint: (colour) => mix(darken(colour, 0.2), stage.tone(nearness), veil),
+      tint: (colour) => mix(mix(colour, stage.tone(0.62), 0.26), stage.tone(nearness), veil),
       rimLight: along(
         [stage.light, stage.low, stage.middle, stage.top],
         nearness * veil * 0.85 + 0.02,
