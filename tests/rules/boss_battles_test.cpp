@@ -62,15 +62,17 @@ protected:
 };
 
 TEST_F(BossBattles, EachBossWinsWithoutAnError) {
-    for (const char* boss : {"Hydra", "Earth Lord", "Fire Lord", "Bridge Troll"}) Fight(boss);
+    for (const char* boss : {"Hydra", "Earth Lord", "Fire Lord"}) Fight(boss);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(BossBattles, TauntsEndWithTheirBattle) {
-    Fight("Bridge Troll");
+    const Node taunts = Node::Parse("EnemyTauntsBattleAdjustment: {enemyTaunts: [Ha, Hm, Ow]}", "");
+    Deck("Toll Road").adjustments = {&table.loader.ReadAdjustment(taunts)};
+    Fight("Toll Road");
     ASSERT_EQ(audience.linesHeard, 1);
 
-    // A voice left over from the troll would have a line for an enemy that is this badly hurt.
+    // A voice left over from that battle would have a line for an enemy that is this badly hurt.
     table.gc.Bus.Publish(SetupGameEvent{{}, {}, &Deck("Lamplighter"), &Deck("Toll Road")});
     Player& enemy = table.gc.GetPlayer2();
     enemy.GetHero().SetCurrentLife(1);
