@@ -6,8 +6,10 @@
 #include "campaign/arena/arena_run.h"
 #include "campaign/components.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
+#include "campaign/jobs/job_board.h"
 #include "campaign/puzzles/puzzle.h"
 #include "campaign/quests/quest_definition.h"
+#include "campaign/world/place.h"
 #include "engine/content/rules_loader.h"
 #include "meta/components.h"
 #include "meta/crafting/crafting_recipe.h"
@@ -117,6 +119,8 @@ void Game::LoadTemplates() {
     AddArenaBattle(rules, _content);
     AddPuzzles(rules, _content);
     AddQuests(_scene, _catalog, rules, _content);
+    AddPlaces(_scene, _catalog, _content);
+    AddJobBoard(_scene, _catalog, rules, _content);
     AddCutScenes(_scene, _catalog, _content);
     AddShops(_scene, _catalog, _content);
     AddRecipes(_scene, _catalog, _content);

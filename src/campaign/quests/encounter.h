@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "campaign/quests/location_id.h"
@@ -26,6 +27,8 @@ public:
     bool lastBattleOfChapter = false;
 
     void Describe(Fields& fields) override;
+
+    std::string EnemyPortrait() const;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "campaign/arena/arena_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
+#include "campaign/world/campaign_menu.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
@@ -55,6 +56,9 @@ void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& result) {
         case GameMode::Arena:
             return arenaMenu->CompleteBattle(result.p1win, result.surrendered,
                                              result.lifeDifference);
+        case GameMode::Campaign:
+            if (campaignMenu->battleType == BattleType::Job) return FinishJob(result.p1win);
+            return FinishEncounter(result.p1win);
         case GameMode::Puzzle:
             if (result.p1win) puzzlesMenu->CompleteCurrentPuzzle();
             return puzzlesMenu->ShowMenu();

@@ -1,11 +1,19 @@
 // The hub's ways between the campaign's screens.
 
 #include "campaign/cutscenes/cut_scene_control.h"
+#include "campaign/encounters/encounter_menu.h"
+#include "campaign/encounters/post_match_summary_menu.h"
+#include "campaign/jobs/job_board_menu.h"
+#include "campaign/quests/encounter.h"
+#include "campaign/quests/quest_definition.h"
+#include "campaign/quests/quest_menu.h"
+#include "campaign/world/campaign_menu.h"
+#include "campaign/world/local_map_menu.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
-#include "platform/screens/scene_loader.h"
 
 namespace tarnwick {
 
@@ -17,15 +25,17 @@ void MenuSystem::ShowCampaignMenu() {
         if (!heroMenu->Object().IsActive()) ShowHeroMenu();
         return;
     }
-    if (!heroMenu->Object().IsActive()) return ShowHeroMenu();
-    GetScene().Service<SceneLoader>().ReloadScene();
+    heroMenu->HideMenu();
+    campaignMenu->ShowMenu();
 }
 
 void MenuSystem::ShowHeroMenu() {
+    campaignMenu->HideMenu();
     heroMenu->ShowHeroMenu();
 }
 
 void MenuSystem::ShowDeckBuilder() {
+    campaignMenu->HideMenu();
     heroMenu->ShowDeckBuilder();
 }
 
@@ -35,6 +45,60 @@ void MenuSystem::ShowIntroCutScene() {
 
 void MenuSystem::OnCutSceneEnded(const CutSceneEndedEvent& ended) {
     if (ended.cutsceneObj == introCutScenePrefab) ShowHeroMenu();
+}
+
+void MenuSystem::FinishEncounter(bool won) {
+    // Without an encounter it was a developer's staged battle.
+    if (!encounterMenu->battle) return mainMenu->ShowMenu();
+    Encounter& battle = *encounterMenu->battle;
+    const bool wasReplay = !battle.IsBattleAvailable();
+    if (wasReplay) {
+        ShowCampaignMenu();
+        return encounterMenu->ShowEncounter(battle);
+    }
+
+    heroMenu->AdjustBalancing(won);
+    if (won) {
+        encounterMenu->CompleteEncounter();
+        postMatchSummaryMenu->ShowMenu(battle);
+        if (campaignMenu->localMapMenu) campaignMenu->localMapMenu->RenderEncounterPoints();
+    } else {
+        heroMenu->SaveHeroProgress();
+        ShowCampaignMenu();
+        campaignMenu->questMenu->ShowQuestPanel();
+    }
+}
+
+void MenuSystem::FinishJob(bool won) {
+    JobBoardMenu& jobs = *campaignMenu->jobBoardMenu;
+    heroMenu->AdjustBalancing(won);
+    if (won) {
+        jobs.CompleteJob();
+        postMatchSummaryMenu->ShowMenu(*jobs.currentJob);
+    } else {
+        heroMenu->SaveHeroProgress();
+        ShowCampaignMenu();
+        jobs.GenerateNewJobs();
+    }
+}
+
+void MenuSystem::ShowPostMatchCutscene() {
+    postMatchSummaryMenu->HideMenu();
+    ShowCampaignMenu();
+    encounterMenu->ShowPostMatchCutScene();
+}
+
+void MenuSystem::OpenAllQuests() {
+    QuestProgress& progress = campaignMenu->questMenu->progress;
+    progress.OpenQuests(progress.allQuests);
+}
+
+void MenuSystem::GetAllRewards() {
+    for (const QuestDefinition* quest : campaignMenu->questMenu->progress.allQuests) {
+        for (const Encounter* battle : quest->battles) {
+            heroMenu->AddCards(battle->cardsRewarded, /*addToDeck=*/false);
+        }
+    }
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,9 @@
 // The hub's answers to what the rules ask about the menus and the modes.
 
 #include "campaign/arena/arena_menu.h"
+#include "campaign/quests/encounter.h"
+#include "campaign/quests/quest_menu.h"
+#include "campaign/world/campaign_menu.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
@@ -36,9 +39,9 @@ std::string MenuSystem::GetAvatarSprite() const {
     return heroMenu->avatarSprites.at(chosen);
 }
 
-// No quest is open.
-bool MenuSystem::IsBattleAvailable(const BattleDefinition& /*battle*/) const {
-    return false;
+bool MenuSystem::IsBattleAvailable(const BattleDefinition& battle) const {
+    const auto* encounter = dynamic_cast<const Encounter*>(&battle);
+    return encounter && campaignMenu->questMenu->progress.IsBattleAvailable(*encounter);
 }
 
 // No run of the Gauntlet is under way.

@@ -3,7 +3,10 @@
 #include "campaign/arena/arena_menu.h"
 #include "campaign/cutscenes/cut_scene_control.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
+#include "campaign/encounters/encounter_menu.h"
+#include "campaign/encounters/post_match_summary_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
+#include "campaign/world/campaign_menu.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/character_creation_menu.h"
 #include "meta/hero/hero_menu.h"
@@ -31,6 +34,9 @@ void CollectMenus(const GameObject& object, std::vector<Handle<Menu>>& menus) {
 void MenuSystem::Describe(Fields& fields) {
     fields.Required("mainMenu", mainMenu);
     fields.Required("heroMenu", heroMenu);
+    fields.Required("campaignMenu", campaignMenu);
+    fields.Required("encounterMenu", encounterMenu);
+    fields.Required("postMatchSummaryMenu", postMatchSummaryMenu);
     fields.Required("characterCreationMenu", characterCreationMenu);
     fields.Required("optionsMenu", optionsMenu);
     fields.Required("arenaMenu", arenaMenu);
@@ -52,6 +58,8 @@ void MenuSystem::Offer(Operations& operations) {
     operations("ShowDeckBuilder", &MenuSystem::ShowDeckBuilder);
     operations("ShowArenaMenu", &MenuSystem::ShowArenaMenu);
     operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
+    operations("OpenAllQuests", &MenuSystem::OpenAllQuests);
+    operations("GetAllRewards", &MenuSystem::GetAllRewards);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
 }

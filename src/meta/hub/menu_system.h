@@ -12,13 +12,16 @@ namespace tarnwick {
 class ArenaMenu;
 class BattleVersusIntro;
 class Camera;
+class CampaignMenu;
 class CharacterCreationMenu;
 class CutSceneControl;
 class CutSceneDialogue;
+class EncounterMenu;
 class HeroMenu;
 class MainMenu;
 class Menu;
 class OptionsMenu;
+class PostMatchSummaryMenu;
 class PuzzlesMenu;
 struct CutSceneEndedEvent;
 
@@ -28,6 +31,9 @@ class MenuSystem final : public BaseGameSystem, public MenuServices {
 public:
     Handle<MainMenu> mainMenu;
     Handle<HeroMenu> heroMenu;
+    Handle<CampaignMenu> campaignMenu;
+    Handle<EncounterMenu> encounterMenu;
+    Handle<PostMatchSummaryMenu> postMatchSummaryMenu;
     Handle<CharacterCreationMenu> characterCreationMenu;
     Handle<OptionsMenu> optionsMenu;
     Handle<ArenaMenu> arenaMenu;
@@ -52,6 +58,11 @@ public:
     void ShowDeckBuilder();
     /// Plays the introduction, whose end leads to the hero menu.
     void ShowIntroCutScene();
+    /// Leads from an encounter's summary to its closing cut-scene.
+    void ShowPostMatchCutscene();
+    // For developers.
+    void OpenAllQuests();
+    void GetAllRewards();
 
     // The outside links. An empty address means that there is no such link.
     std::string CommunityAddress() const;
@@ -92,6 +103,10 @@ private:
     void SetBattleUnderWay(bool underWay);
     void SetUpBattle(const SetupGameEvent& setup);
     void ShowPostMatchSummary(const GameExitedEvent& result);
+
+    // The campaign's results (menu_campaign.cpp)
+    void FinishEncounter(bool won);
+    void FinishJob(bool won);
 
     Handle<BattleVersusIntro> _battleVersusIntro;
     Handle<GameObject> _optionsButton;

@@ -1,5 +1,7 @@
 #include "meta/saving/save_control.h"
 
+#include "campaign/quests/quest_menu.h"
+#include "campaign/world/campaign_menu.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
@@ -49,6 +51,7 @@ void SaveControl::LoadSlot(int slotToLoad) {
     tutorialProgress = NestedOrNew<TutorialProgress>(saveProgress->tutorialSavedProgress);
 
     MS().heroMenu->LoadHeroProgress();
+    MS().campaignMenu->questMenu->LoadQuests();
 }
 
 // Reading a damaged record throws, so the slot is turned down before any part of it is in use.

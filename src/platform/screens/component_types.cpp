@@ -5,10 +5,12 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/line.h"
 #include "platform/graphics/particles.h"
+#include "platform/paths/path_agent.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/layouts.h"
+#include "platform/widgets/pan_view.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -28,7 +30,9 @@ void AddPlatformComponents(ComponentTypes& types) {
     types.Add<Label>("Label");
     types.Add<Lifetime>("Lifetime");
     types.Add<Line>("Line");
+    types.Add<PanView>("PanView");
     types.Add<Particles>("Particles");
+    types.Add<PathAgent>("PathAgent");
     types.Add<ProgressBar>("ProgressBar");
     types.Add<RowLayout>("RowLayout");
     types.Add<ScrollView>("ScrollView");

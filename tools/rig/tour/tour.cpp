@@ -16,13 +16,23 @@ struct Stop {
 };
 
 constexpr Stop kStops[] = {
-    {"start-up", VisitStartUp},     {"menus", VisitMenus},
-    {"save-slots", VisitSaveSlots}, {"hero", VisitHero},
-    {"arena", VisitArena},          {"puzzles", VisitPuzzles},
-    {"cut-scenes", VisitCutScenes}, {"deck-builder", VisitDeckBuilder},
-    {"shops", VisitShops},          {"crafting", VisitCrafting},
-    {"battle", VisitBattle},        {"overfull-battle", VisitOverfullBattle},
-    {"effects", VisitEffects},      {"cards", VisitCards},
+    {"start-up", VisitStartUp},
+    {"menus", VisitMenus},
+    {"save-slots", VisitSaveSlots},
+    {"hero", VisitHero},
+    {"arena", VisitArena},
+    {"puzzles", VisitPuzzles},
+    {"campaign", VisitCampaign},
+    {"maps", VisitMaps},
+    {"encounters", VisitEncounters},
+    {"cut-scenes", VisitCutScenes},
+    {"deck-builder", VisitDeckBuilder},
+    {"shops", VisitShops},
+    {"crafting", VisitCrafting},
+    {"battle", VisitBattle},
+    {"overfull-battle", VisitOverfullBattle},
+    {"effects", VisitEffects},
+    {"cards", VisitCards},
 };
 
 Vec2 TakeSize(Arguments& arguments) {

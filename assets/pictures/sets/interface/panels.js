@@ -38,6 +38,12 @@ function nightSlab(latticeOpacity, ...inset) {
 const nightPanel = () =>
   nightSlab(0.06, line(plateShape(750, 750, 20), '#e6b34f', 1.4, { opacity: 0.45 }));
 
+/** An open frame, to lay over a picture. */
+function pictureFrame() {
+  const edge = roundedShape(-112, -112, 224, 224, 4);
+  return [innerShade(edge, 10), trim(edge, 7)];
+}
+
 function vellumInset(side) {
   const sheet = plateShape(side, side, 13);
   return [vellum(sheet, 18), trim(sheet, 3.4)];
@@ -142,6 +148,7 @@ export const pictures = [
     density: 2,
   }),
   sprite('ui/vellum', [300, 300], () => vellumInset(590), { ...allSides(20), density: 2 }),
+  sprite('ui/frame', [120, 120], pictureFrame, allSides(20)),
   sprite('ui/ribbon-crimson', [300, 56], () => titleRibbon(CRIMSON), { border: [48, 0, 48, 0] }),
   sprite('ui/ribbon-blue', [300, 56], () => titleRibbon('#2b3f8c'), { border: [48, 0, 48, 0] }),
   sprite('ui/row', [300, 52], plainRow, allSides(12)),
