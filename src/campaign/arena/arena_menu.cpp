@@ -2,7 +2,7 @@
 
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
-#include "engine/content/card_fields.h"
+#include "engine/cards/hero.h"
 #include "engine/core/menu_events.h"
 #include "meta/analytics/analytics_control.h"
 #include "meta/hero/hero_menu.h"
@@ -68,20 +68,15 @@ void ArenaMenu::Offer(Operations& operations) {
 
 void ArenaMenu::ShowMenu() {
     Object().SetActive(true);
-    const bool backFromFight = GC().gameMode == GameMode::Arena;
-    if (!backFromFight) {
-        LoadArenaProgress();
-        _pool = ArenaPool::Split(allArenaCardsDeck->startingCards);
-    }
-    if (backFromFight) {
-        DrawCardsToChoose();
-    } else if (run.HasProgress()) {
-        DrawCardsToChoose();
-        Notify("Your previous Arena progress has been resumed.");
-    } else {
-        StartNewArena();
-    }
     _expandedCard->Settings(CanvasAnchor::Center, kZoomedCardX);
+    const bool backFromFight = GC().gameMode == GameMode::Arena;
+    if (backFromFight) return DrawCardsToChoose();
+
+    LoadArenaProgress();
+    _pool = ArenaPool::Split(allArenaCardsDeck->startingCards);
+    if (!run.HasProgress()) return StartNewArena();
+    DrawCardsToChoose();
+    Notify("Your previous Arena progress has been resumed.");
 }
 
 void ArenaMenu::HideMenu() {

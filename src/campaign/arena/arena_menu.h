@@ -77,6 +77,7 @@ private:
     ArenaPool _pool;
     std::vector<std::string> _instructions;
 
+    /// Its parent is the plate that it stands on.
     Handle<Label> _selectionPromptText;
     Handle<GameObject> _confirmSelectionButton;
     Handle<GameObject> _selectionPanel;

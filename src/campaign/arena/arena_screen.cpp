@@ -33,7 +33,7 @@ void ArenaMenu::DrawCardsToChoose() {
     DrawDeckList();
     DrawSkillList();
     const bool drafting = run.IsDrafting();
-    _selectionPromptText->Object().SetActive(drafting);
+    _selectionPromptText->Object().Parent()->SetActive(drafting);
     _confirmSelectionButton->SetActive(drafting);
     _selectionPanel->SetActive(drafting);
     _progressPanel->SetActive(!drafting);

@@ -1,7 +1,6 @@
 #include "rig/play/arena.h"
 
 #include "engine/cards/creature.h"
-#include "engine/cards/weapon.h"
 #include "meta/hub/menu_system.h"
 #include "rig/play/menus.h"
 
@@ -9,10 +8,11 @@ namespace tarnwick {
 namespace {
 
 constexpr const char* kOfferPaths[] = {"Offers/First", "Offers/Second", "Offers/Third"};
-constexpr int kBestCost = 3;
+/// Fights between heroes of forty life are long, and small cards run out.
+constexpr int kBestCost = 5;
 
 int Appeal(const Card* card) {
-    const int kind = Is<Creature>(card) ? 3 : Is<Weapon>(card) ? 1 : 0;
+    const int kind = Is<Creature>(card) ? 1 : 0;
     return kind - std::abs(card->manaCost - kBestCost);
 }
 

@@ -10,7 +10,7 @@ ArenaMenu& ArenaOf(Driver& driver);
 void OpenArena(Driver& driver);
 /// Taps the offer in that place, from 0.
 void SelectOffer(Driver& driver, int place);
-/// Makes one pick, as a newcomer would: a cheap creature before anything else.
+/// Makes one pick, going by cost and kind alone.
 void DraftOne(Driver& driver);
 void DraftAll(Driver& driver);
 void StartArenaFight(Driver& driver);
