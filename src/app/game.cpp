@@ -11,6 +11,7 @@
 #include "campaign/quests/quest_definition.h"
 #include "campaign/world/place.h"
 #include "engine/content/rules_loader.h"
+#include "gauntlet/components.h"
 #include "meta/components.h"
 #include "meta/crafting/crafting_recipe.h"
 #include "meta/hero/class_definition.h"
@@ -32,6 +33,7 @@ ComponentTypes AllComponentTypes() {
     AddPresentationComponents(types);
     AddMetaComponents(types);
     AddCampaignComponents(types);
+    AddGauntletComponents(types);
     return types;
 }
 

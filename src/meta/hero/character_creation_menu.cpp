@@ -1,6 +1,9 @@
 #include "meta/hero/character_creation_menu.h"
 
+#include "engine/battle/game_control.h"
 #include "engine/core/menu_events.h"
+#include "gauntlet/rogue_like_menu.h"
+#include "gauntlet/run/rogue_like_deck_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/saving/save_control.h"
@@ -40,9 +43,10 @@ void CharacterCreationMenu::Offer(Operations& operations) {
 
 void CharacterCreationMenu::ShowMenu() {
     Object().SetActive(true);
-    currentAvatarImageInt = MS().heroMenu->GetAvatarImageInt();
-    nameField->SetText(MS().heroMenu->GetHeroName());
-    hardModeToggleButton->SetActive(!SC().AllSlotsEmpty());
+    const bool inCampaign = GC().gameMode == GameMode::Campaign;
+    currentAvatarImageInt = inCampaign ? MS().heroMenu->GetAvatarImageInt() : 0;
+    nameField->SetText(inCampaign ? MS().heroMenu->GetHeroName() : "");
+    hardModeToggleButton->SetActive(inCampaign && !SC().AllSlotsEmpty());
     SetHardMode(false);
     DrawPage();
     nameField->Focus();
@@ -72,7 +76,9 @@ void CharacterCreationMenu::Confirm() {
         return;
     }
     HideMenu();
-    CreateCampaignHero();
+    if (GC().gameMode == GameMode::Campaign) return CreateCampaignHero();
+    MS().rogueLikeMenu->rogueLikeDeckMenu->CharacterCreated(currentAvatarImageInt,
+                                                            nameField->Text());
 }
 
 void CharacterCreationMenu::CreateCampaignHero() {

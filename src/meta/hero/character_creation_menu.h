@@ -22,7 +22,7 @@ public:
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
 
-    /// The slot must be loaded.
+    /// In the campaign the slot must be loaded.
     void ShowMenu();
 
 private:

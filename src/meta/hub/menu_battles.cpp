@@ -4,6 +4,8 @@
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
+#include "gauntlet/map/rogue_like_map.h"
+#include "gauntlet/rogue_like_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/start/main_menu.h"
@@ -53,6 +55,8 @@ void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& result) {
     SetBattleUnderWay(false);
     ClearMenus();
     switch (GC().gameMode) {
+        case GameMode::Roguelike:
+            return rogueLikeMenu->rogueLikeMap->BattleCompleted(result.p1win, result.heroLife);
         case GameMode::Arena:
             return arenaMenu->CompleteBattle(result.p1win, result.surrendered,
                                              result.lifeDifference);

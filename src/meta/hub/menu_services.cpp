@@ -7,6 +7,9 @@
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
+#include "gauntlet/map/rogue_like_map.h"
+#include "gauntlet/rogue_like_menu.h"
+#include "gauntlet/run/rogue_like_deck_menu.h"
 #include "meta/analytics/analytics_control.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
@@ -25,6 +28,9 @@ float MenuSystem::GetGameSpeed() const {
 }
 
 int MenuSystem::GetMenuClassLevel(HeroClass heroClass) const {
+    if (GC().gameMode == GameMode::Roguelike) {
+        return rogueLikeMenu->rogueLikeDeckMenu->GetHero().GetLevelForClass(heroClass);
+    }
     if (arenaMenu->Object().IsShown()) return arenaMenu->myDeck->hero->GetLevelForClass(heroClass);
     return heroMenu->heroSavedProgress ? heroMenu->GetLevelForClass(heroClass) : 0;
 }
@@ -44,13 +50,12 @@ bool MenuSystem::IsBattleAvailable(const BattleDefinition& battle) const {
     return encounter && campaignMenu->questMenu->progress.IsBattleAvailable(*encounter);
 }
 
-// No run of the Gauntlet is under way.
 int MenuSystem::GetSeasonsCompleted() const {
-    return 0;
+    return rogueLikeMenu->rogueLikeMap->seasonsCompleted;
 }
 
 const std::vector<Card*>& MenuSystem::GetGauntletCardPool() const {
-    return _gauntletCardPool;
+    return rogueLikeMenu->rogueLikeDeckMenu->allRogueLikeCardsDeck->startingCards;
 }
 
 }  // namespace tarnwick

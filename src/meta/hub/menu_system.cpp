@@ -8,6 +8,7 @@
 #include "campaign/puzzles/puzzles_menu.h"
 #include "campaign/world/campaign_menu.h"
 #include "engine/core/menu_events.h"
+#include "gauntlet/rogue_like_menu.h"
 #include "meta/hero/character_creation_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/options/options_menu.h"
@@ -41,6 +42,7 @@ void MenuSystem::Describe(Fields& fields) {
     fields.Required("optionsMenu", optionsMenu);
     fields.Required("arenaMenu", arenaMenu);
     fields.Required("puzzlesMenu", puzzlesMenu);
+    fields.Required("rogueLikeMenu", rogueLikeMenu);
     fields.Required("csc", csc);
     fields.Required("introCutScenePrefab", introCutScenePrefab);
     fields.Required("menuCamera", menuCamera);
@@ -60,6 +62,7 @@ void MenuSystem::Offer(Operations& operations) {
     operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
     operations("OpenAllQuests", &MenuSystem::OpenAllQuests);
     operations("GetAllRewards", &MenuSystem::GetAllRewards);
+    operations("ShowRogueLikeMenu", &MenuSystem::ShowRogueLikeMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
 }
@@ -108,6 +111,12 @@ void MenuSystem::ShowPuzzlesMenu() {
     ClearMenus();
     puzzlesMenu->ShowMenu();
     LogEvent("Open_Puzzles");
+}
+
+void MenuSystem::ShowRogueLikeMenu() {
+    ClearMenus();
+    rogueLikeMenu->ShowDeckMenu();
+    LogEvent("Open_Gauntlet");
 }
 
 // Each language may have a community of its own.

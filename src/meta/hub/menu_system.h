@@ -23,6 +23,7 @@ class Menu;
 class OptionsMenu;
 class PostMatchSummaryMenu;
 class PuzzlesMenu;
+class RogueLikeMenu;
 struct CutSceneEndedEvent;
 
 /// The menu hub: it switches between the menus and the battle, starts the battles of every mode,
@@ -38,6 +39,7 @@ public:
     Handle<OptionsMenu> optionsMenu;
     Handle<ArenaMenu> arenaMenu;
     Handle<PuzzlesMenu> puzzlesMenu;
+    Handle<RogueLikeMenu> rogueLikeMenu;
     Handle<CutSceneControl> csc;
     CutSceneDialogue* introCutScenePrefab = nullptr;
     Handle<Camera> menuCamera;
@@ -98,6 +100,7 @@ private:
     // The ways into the modes
     void ShowArenaMenu();
     void ShowPuzzlesMenu();
+    void ShowRogueLikeMenu();
 
     // Into a battle and out of it (menu_battles.cpp)
     void SetBattleUnderWay(bool underWay);
@@ -115,7 +118,6 @@ private:
     std::string _applicationID;
 
     std::vector<Handle<Menu>> _menus;
-    std::vector<Card*> _gauntletCardPool;
     bool _battleUnderWay = false;
 };
 

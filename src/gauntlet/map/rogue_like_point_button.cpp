@@ -1,0 +1,58 @@
+#include "gauntlet/map/rogue_like_point_button.h"
+
+#include "gauntlet/map/rogue_like_map.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/line.h"
+#include "platform/screens/screen_fields.h"
+#include "platform/time/tweens.h"
+#include "platform/widgets/button.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kBossScale = 3;
+constexpr float kPulseScale = 1.2F;
+constexpr float kPulseSeconds = 0.7F;
+constexpr float kPassedBrightness = 0.55F;
+
+}  // namespace
+
+void RogueLikePointButton::Describe(Fields& fields) {
+    fields.Required("pointButton", pointButton);
+    fields("buttonIcons", _buttonIcons);
+    fields.Required("glow", _glow);
+    fields.Required("line", _line);
+    fields.Required("openLine", _openLine);
+    fields.Expect(
+        "buttonIcons",
+        [this] { return _buttonIcons.size() == EnumNames<RogueLikePointType>().size(); },
+        "needs one for each type of point");
+}
+
+void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint) {
+    const RogueLikePoint& point = map.allMapPoints.at(mapPoint);
+    Object().position = map.PositionOf(mapPoint);
+    DrawPaths(map, mapPoint);
+
+    pointButton->onClick = [map = Handle(&map), mapPoint] { map->PlayerPressedMapPoint(mapPoint); };
+    GameObject& icon = pointButton->Object();
+    icon.Get<Image>().picture = _buttonIcons[static_cast<int>(point.pointType)];
+    if (point.pointType == RogueLikePointType::BossEncounter) icon.SetScale(kBossScale);
+    if (map.playerCurrentPoint && point.col <= map.CurrentPoint().col) {
+        icon.brightness = kPassedBrightness;
+    }
+
+    _glow->SetActive(map.IsReachable(mapPoint));
+    if (!map.IsReachable(mapPoint)) return;
+    TweenScale(icon, kPulseScale, kPulseSeconds,
+               {.ease = Ease::InSine, .loops = TweenOptions::kForever, .pingPong = true});
+}
+
+void RogueLikePointButton::DrawPaths(const RogueLikeMap& map, PointIndex mapPoint) const {
+    for (const PointIndex from : map.allMapPoints[mapPoint].linkedBackPoints) {
+        const Template& look = from == map.playerCurrentPoint ? *_openLine : *_line;
+        look.Clone<Line>(Object()).points = {map.PositionOf(from) - Object().position, {}};
+    }
+}
+
+}  // namespace tarnwick

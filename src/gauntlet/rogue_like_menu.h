@@ -1,0 +1,38 @@
+#pragma once
+
+#include "meta/hub/menu.h"
+
+namespace tarnwick {
+
+class RogueLikeClassChoiceMenu;
+class RogueLikeDeckMenu;
+class RogueLikeMap;
+
+/// The Gauntlet's root panel. The mode's panels are its children.
+class RogueLikeMenu : public Menu {
+public:
+    Handle<RogueLikeMap> rogueLikeMap;
+    Handle<RogueLikeDeckMenu> rogueLikeDeckMenu;
+    Handle<RogueLikeClassChoiceMenu> rogueLikeClassChoiceMenu;
+
+    void Describe(Fields& fields) override;
+    void Offer(Operations& operations) override;
+
+    /// Enters the mode, with all its panels hidden.
+    void ShowMenu();
+    void HideAll();
+
+    // Between the map and the run screen these slide. During a slide they do nothing.
+    void ShowDeckMenu();
+    void ShowMap();
+    bool IsSliding() const { return _sliding; }
+
+private:
+    /// `direction` is 1 when the panels move to the right, and -1 when to the left.
+    void Slide(Menu& leaving, Menu& coming, float direction);
+    void SetSliding(bool sliding);
+
+    bool _sliding = false;
+};
+
+}  // namespace tarnwick
