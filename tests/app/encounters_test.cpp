@@ -1,5 +1,6 @@
 #include "campaign/encounters/encounter_menu.h"
 #include "campaign/world/local_map_menu.h"
+#include "campaign/world/world_map_control.h"
 #include "presentation/cards/expanded_card_canvas.h"
 #include "support/small_campaign.h"
 
@@ -138,6 +139,37 @@ TEST_F(EncountersTest, TheResultGoesToTheBattleFoughtThoughAnotherWalkWasUnderWa
     Campaign().StartBattle(Battle("first"), BattleType::Normal);
     EndBattle(true);
     EXPECT_THAT(Quests().ToRecord().battleStringsCompleted, ElementsAre("first"));
+}
+
+class StoryLongTest : public SmallCampaign {
+protected:
+    /// With the game's own story, in the narrowest window.
+    void SetUp() override {
+        Resume();
+        player->GetScene().SetScreenSize({800, 600});
+    }
+
+    Encounter* NextBattle() {
+        return FirstWhere(player->Service<Catalog>().All<Encounter>(), [this](const auto* battle) {
+            return battle->IsBattleAvailable() && Quests().CanEnterLocation(battle->locationID);
+        });
+    }
+};
+
+TEST_F(StoryLongTest, EveryEncounterComesUpAndCanBeTappedOnItsMap) {
+    while (Encounter* battle = NextBattle()) {
+        SCOPED_TRACE(battle->battleID);
+        Campaign().WalkAcrossWorldMapToLoc(
+            Campaign().worldMapControl->GetMapLocationByID(battle->locationID));
+        WalkTo(*player, "Encounters/" + battle->battleID);
+        ASSERT_EQ(Hub().encounterMenu->battle, battle);
+        Own().AddCards(battle->prerequisiteCards, /*addToDeck=*/false);
+        BeginEncounter(*player);
+        EndBattle(true);
+        CollectRewards(*player, /*addToDeck=*/false);
+        player->Tap("Buttons/Continue");
+    }
+    EXPECT_EQ(Quests().completedBattles.size(), player->Service<Catalog>().All<Encounter>().size());
 }
 
 }  // namespace

@@ -84,6 +84,28 @@ TEST_F(MapsTest, ATapOnTheGroundReplacesTheWalkAndItsAction) {
         0.1F);
 }
 
+TEST_F(MapsTest, TheLogsButtonsWalkToTheShopAndTheBench) {
+    EnterPortHaven();
+    for (const auto& [button, menu] :
+         {std::pair{"Buttons/Shop", "ShopMenu"}, {"Buttons/Craft", "CraftingMenu"}}) {
+        player->Tap("NavPanel/Quests");
+        player->Tap(button);
+        EXPECT_FALSE(player->Find(menu));
+        player->Wait(5);
+        EXPECT_TRUE(player->Find(menu));
+        Hub().ShowCampaignMenu();
+        EXPECT_FALSE(player->Find(menu));
+    }
+}
+
+TEST_F(MapsTest, TheWorldMapCanBeDraggedNoFurtherThanItsEdges) {
+    const Vec2 screen = player->GetScene().ScreenSize();
+    for (int drag = 0; drag < 4; ++drag) player->Drag(screen * 0.7F, screen * 0.3F);
+    const Rect map = player->At("WorldMap/Content").ScreenPlacement().Bounds();
+    EXPECT_LT(Distance(map.max, screen), 0.1F);
+    EXPECT_FALSE(player->Find("LocationMenu"));
+}
+
 TEST_F(MapsTest, AClosedPlaceTellsOfItselfButCannotBeEntered) {
     player->Tap("Locations/Neem");
     EXPECT_EQ(TextAt("LocationMenu/Panel/Title/Text"), "Neem");

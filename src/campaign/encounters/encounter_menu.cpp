@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "campaign/cutscenes/cut_scene_control.h"
-#include "campaign/cutscenes/cut_scene_dialogue.h"
 #include "campaign/encounters/enemy_info_panel.h"
 #include "campaign/quests/encounter.h"
 #include "campaign/quests/quest_menu.h"
 #include "campaign/world/campaign_menu.h"
 #include "campaign/world/map_location.h"
+#include "campaign/world/place.h"
 #include "campaign/world/world_map_control.h"
 #include "engine/cards/card.h"
 #include "meta/crafting/crafting_recipe.h"
@@ -78,16 +78,18 @@ void EncounterMenu::ShowEncounter(Encounter& encounter) {
     Object().opacity = 0;
     TweenFade(Object(), 1, kFadeSeconds);
 
-    _locationText->SetText(LocationOf(encounter, MS()).GetName());
+    const MapLocation& location = LocationOf(encounter, MS());
+    _locationText->SetText(location.GetName());
     _battleNameText->SetText(encounter.GetBattleName());
-    _viewImage->picture = encounter.preMatchCutScenePrefab->steps.back().backdrop;
+    _viewImage->picture = location.GetPlace().view;
     _encounterIcon->SetPicture(encounter.EnemyPortrait());
     _battleInfoPanel->CloseBattleInfo();
 
     const bool won = MS().campaignMenu->questMenu->progress.HasCompletedBattle(encounter);
     _preMatchView->SetActive(!won);
     _aftermathView->SetActive(won);
-    won ? ShowAftermath() : ShowPreMatch();
+    if (won) return ShowAftermath();
+    ShowPreMatch();
 }
 
 void EncounterMenu::ShowPreMatch() {

@@ -21,7 +21,7 @@ export function localLayout(name) {
     size: map.size,
     walkable: map.walkable.map(turned),
     obstacles: map.obstacles.map(({ look, outline }) => ({ look, outline: outline.map(turned) })),
-    services: [map.shop, map.jobBoard, map.crafting].map(turned),
+    services: [map.shop, map.jobBoard, map.crafting].filter(Boolean).map(turned),
     spots: [map.start, map.exit, ...map.encounters].map(turned),
   };
 }
