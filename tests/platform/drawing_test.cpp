@@ -14,16 +14,14 @@ struct FakeRenderer : Renderer {
     float Advance(Font, char32_t) override { return 1; }
     float Kerning(Font, char32_t, char32_t) override { return 0; }
     const Texture* TextureOf(const Picture&, const Picture*) override { return &texture; }
-    const Glyph& GlyphOf(const GlyphKey& key) override {
+    Glyph GlyphOf(const GlyphKey& key) override {
         sizes.insert(key.pixelSize);
         return glyph;
     }
-    void Render(const DrawList& drawn) override { frame = drawn; }
 
     Texture texture;
     Glyph glyph;
     std::set<int> sizes;
-    DrawList frame;
 };
 
 struct DrawingTest : testing::Test, Stage {
@@ -102,11 +100,11 @@ Main:
   /Group: {opacity: 0.5, /A: {size: 10, Image: {}}, /B: {size: 10, opacity: 0.5, Image: {}}}
 )");
     canvas.DrawFrame(scene);
-    ASSERT_EQ(renderer.frame.runs.size(), 2U);
-    EXPECT_EQ(renderer.frame.runs[0].quads, 1);
-    EXPECT_FALSE(renderer.frame.runs[0].blended);
-    EXPECT_EQ(renderer.frame.runs[1].quads, 2);
-    EXPECT_EQ(renderer.frame.vertices.back().color[3], 64);
+    ASSERT_EQ(canvas.Frame().runs.size(), 2U);
+    EXPECT_EQ(canvas.Frame().runs[0].quads, 1);
+    EXPECT_FALSE(canvas.Frame().runs[0].blended);
+    EXPECT_EQ(canvas.Frame().runs[1].quads, 2);
+    EXPECT_EQ(canvas.Frame().vertices.back().color[3], 64);
 }
 
 TEST_F(DrawingTest, ParticlesCatchUpWhenDrawnAndLeaveTheGamesChanceAlone) {
@@ -117,7 +115,7 @@ TEST_F(DrawingTest, ParticlesCatchUpWhenDrawnAndLeaveTheGamesChanceAlone) {
     Load("Main: {Particles: {picture: dot, burst: 7, rate: 10, life: 2, opacities: [1]}}");
     Frame(100);
     canvas.DrawFrame(scene);
-    EXPECT_EQ(renderer.frame.vertices.size(), 20U * 4);
+    EXPECT_EQ(canvas.Frame().vertices.size(), 20U * 4);
     EXPECT_EQ(scene.random.Range(0, 1000000), Random(1).Range(0, 1000000));
 }
 

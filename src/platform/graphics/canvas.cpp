@@ -21,7 +21,6 @@ void Canvas::DrawFrame(Scene& scene) {
             scene.log.Guard([&] { component->Draw(*this); });
         }
     }
-    _renderer.Render(_frame);
 }
 
 bool Canvas::CanSee(const Rect& rect) const {

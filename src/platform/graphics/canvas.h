@@ -25,7 +25,9 @@ class Canvas {
 public:
     explicit Canvas(Renderer& renderer) : _renderer(renderer) {}
 
+    /// Composes the scene into `Frame`.
     void DrawFrame(Scene& scene);
+    const DrawList& Frame() const { return _frame; }
 
     Renderer& GetRenderer() const { return _renderer; }
     /// Where the object that is being drawn lies on the screen.

@@ -59,10 +59,9 @@ struct Glyph {
 /// All that drawing needs from a graphics library.
 class Renderer : public FontMetrics {
 public:
-    /// With a mask, the picture covers the mask's shape and is cut to it. Null if it cannot load.
+    /// With a mask, the picture covers the mask's shape and is cut to it. Null until it is loaded.
     virtual const Texture* TextureOf(const Picture& picture, const Picture* mask) = 0;
-    virtual const Glyph& GlyphOf(const GlyphKey& key) = 0;
-    virtual void Render(const DrawList& frame) = 0;
+    virtual Glyph GlyphOf(const GlyphKey& key) = 0;
 };
 
 }  // namespace tarnwick

@@ -7,13 +7,35 @@ constexpr int kPageSize = 1024;
 constexpr std::size_t kMostPages = 5;
 /// Blank pixels around each glyph: the inner one is drawn, to give a soft edge at any position.
 constexpr int kRim = 2;
+/// An outline takes about as long to rasterise as this many plain glyphs.
+constexpr int kOutlineEffort = 3;
 
 }  // namespace
 
-const Glyph& GlyphAtlas::GlyphOf(const GlyphKey& key) {
-    const auto [entry, isNew] = _glyphs.try_emplace(key);
-    if (isNew) entry->second = Add(_fonts.Rasterise(key));
-    return entry->second;
+Glyph GlyphAtlas::GlyphOf(const GlyphKey& key) {
+    if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
+    if (_effortLeft <= 0) {
+        if (const std::optional<Glyph> standIn = StandInFor(key)) return *standIn;
+    }
+    _effortLeft -= key.outlinePixels > 0 ? kOutlineEffort : 1;
+    return _glyphs[key] = Add(_fonts.Rasterise(key));
+}
+
+// The smallest size that is no smaller than the one wanted, or else the largest.
+std::optional<Glyph> GlyphAtlas::StandInFor(const GlyphKey& key) const {
+    const auto end = _glyphs.lower_bound({key.font, key.character + 1, 0, 0});
+    auto best = end;
+    for (auto other = _glyphs.lower_bound({key.font, key.character, 0, 0}); other != end; ++other) {
+        if ((other->first.outlinePixels > 0) != (key.outlinePixels > 0)) continue;
+        best = other;
+        if (other->first.pixelSize >= key.pixelSize) break;
+    }
+    if (best == end) return std::nullopt;
+    const float zoom =
+        static_cast<float>(key.pixelSize) / static_cast<float>(best->first.pixelSize);
+    Glyph glyph = best->second;
+    glyph.rect = {glyph.rect.min * zoom, glyph.rect.max * zoom};
+    return glyph;
 }
 
 Glyph GlyphAtlas::Add(const FontSet::Raster& raster) {
@@ -52,6 +74,7 @@ SDL_Rect GlyphAtlas::Reserve(int width, int height) {
 }
 
 void GlyphAtlas::EndFrame() {
+    _effortLeft = kEffortPerFrame;
     if (_pages.size() <= kMostPages) return;
     _glyphs.clear();
     _pages.clear();

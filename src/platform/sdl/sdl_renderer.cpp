@@ -67,8 +67,13 @@ const Texture* SdlRenderer::TextureOf(const Picture& picture, const Picture* mas
     return _textures.TextureOf(picture, mask);
 }
 
-const Glyph& SdlRenderer::GlyphOf(const GlyphKey& key) {
+Glyph SdlRenderer::GlyphOf(const GlyphKey& key) {
     return _glyphs.GlyphOf(key);
+}
+
+void SdlRenderer::CatchUp() {
+    _textures.TakeArrivals(/*waitForAll=*/true);
+    _glyphs.LiftLimit();
 }
 
 void SdlRenderer::Render(const DrawList& frame) {

@@ -21,8 +21,13 @@ public:
     float Advance(Font font, char32_t character) override;
     float Kerning(Font font, char32_t first, char32_t second) override;
     const Texture* TextureOf(const Picture& picture, const Picture* mask) override;
-    const Glyph& GlyphOf(const GlyphKey& key) override;
-    void Render(const DrawList& frame) override;
+    Glyph GlyphOf(const GlyphKey& key) override;
+
+    /// Whether the frame just composed lacks so many pictures that it should be composed again.
+    bool IsMissingMuch() const { return _textures.IsMissingMuch(); }
+    /// Waits for every picture asked for, and lets this frame rasterise all its text.
+    void CatchUp();
+    void Render(const DrawList& frame);
 
 private:
     void DrawRun(const DrawList::Run& run, const Vertex* vertices);

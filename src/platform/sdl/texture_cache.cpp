@@ -1,52 +1,16 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
-#include "platform/base/rounding.h"
+#include "platform/base/lists.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t{80} << 20;
-
-SdlSurface ReadPicture(const Picture& picture) {
-    const SdlSurface file(Checked(IMG_Load(picture.file.c_str()), "load " + picture.file));
-    return InPixelFormat(*file);
-}
-
-/// The largest middle part of `art` that has the mask's shape, with the mask's opacity.
-SdlSurface CutToMask(const SDL_Surface& art, const Picture& mask) {
-    const float zoom =
-        std::min(static_cast<float>(art.w) / mask.size.x, static_cast<float>(art.h) / mask.size.y);
-    SdlSurface cut = NewSurface(std::clamp(RoundToInt(mask.size.x * zoom), 1, art.w),
-                                std::clamp(RoundToInt(mask.size.y * zoom), 1, art.h));
-    SDL_SoftStretchLinear(ReadPicture(mask).get(), nullptr, cut.get(), nullptr);
-    for (int y = 0; y < cut->h; ++y) {
-        for (int x = 0; x < cut->w; ++x) {
-            SDL_Color pixel = PixelAt(art, x + (art.w - cut->w) / 2, y + (art.h - cut->h) / 2);
-            pixel.a = pixel.a * PixelAt(*cut, x, y).a / 255;
-            PixelAt(*cut, x, y) = pixel;
-        }
-    }
-    return cut;
-}
-
-/// Premultiplied pixels blend and shrink without dark fringes. Tells whether all were opaque.
-bool Premultiply(SDL_Surface& surface) {
-    bool opaque = true;
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            SDL_Color& pixel = PixelAt(surface, x, y);
-            if (pixel.a == 255) continue;
-            opaque = false;
-            for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-                *channel = (*channel * pixel.a + 127) / 255;
-            }
-        }
-    }
-    return opaque;
-}
+/// A frame may do without a few small pictures, but not without more, or without a backdrop.
+constexpr int kMostMissing = 8;
+constexpr float kBackdropHeight = 300;
 
 template <class Function>
 Function GlFunction(const char* name) {
@@ -55,10 +19,17 @@ Function GlFunction(const char* name) {
 
 // Sampling one level takes half the time of blending two, which counts without a graphics card.
 // The bias leans towards the larger level, to keep pictures sharp.
-void AddMipmaps(SDL_Texture& texture) {
+void AddMipmaps(SDL_Texture& texture, const std::vector<SdlSurface>& levels) {
     if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
+    const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+    const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
     const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+    for (int level = 1; level < Count(levels); ++level) {
+        const SDL_Surface& pixels = *levels[level];
+        store(GL_UNPACK_ROW_LENGTH, pixels.pitch / 4);
+        upload(GL_TEXTURE_2D, level, GL_RGBA8, pixels.w, pixels.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.pixels);
+    }
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4F);
     SDL_GL_UnbindTexture(&texture);
@@ -70,24 +41,42 @@ const Texture* TextureCache::TextureOf(const Picture& picture, const Picture* ma
     if (picture.file.empty() || (mask && mask->file.empty())) return nullptr;
     const auto [found, isNew] = _entries.try_emplace({&picture, mask});
     Entry& entry = found->second;
-    if (isNew) _log.Guard([&] { Load(entry, picture, mask); });
+    if (isNew) _arriving.push_back({&entry, &picture, _reader.Read(picture, mask)});
     entry.lastFrame = _frame;
     return entry.texture ? &*entry.texture : nullptr;
 }
 
-void TextureCache::Load(Entry& entry, const Picture& picture, const Picture* mask) {
-    SdlSurface pixels = ReadPicture(picture);
-    if (mask) pixels = CutToMask(*pixels, *mask);
-    SdlTexture& texture = entry.texture.emplace(_renderer, pixels->w, pixels->h);
-    texture.opaque = Premultiply(*pixels);
-    SDL_UpdateTexture(texture.handle.get(), nullptr, pixels->pixels, pixels->pitch);
-    AddMipmaps(*texture.handle);
-    entry.bytes = static_cast<std::size_t>(pixels->pitch) * pixels->h * 4 / 3;
+bool TextureCache::IsMissingMuch() const {
+    return Count(_arriving) > kMostMissing ||
+           std::ranges::any_of(_arriving, [](const Arrival& arrival) {
+               return arrival.picture->size.y >= kBackdropHeight;
+           });
+}
+
+void TextureCache::TakeArrivals(bool waitForAll) {
+    std::erase_if(_arriving, [&](Arrival& arrival) {
+        const bool ready =
+            arrival.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!ready && !waitForAll) return false;
+        _log.Guard([&] { Upload(*arrival.entry, arrival.pixels.get()); });
+        return true;
+    });
+}
+
+void TextureCache::Upload(Entry& entry, const PicturePixels& pixels) {
+    const SDL_Surface& whole = *pixels.levels.front();
+    SdlTexture& texture = entry.texture.emplace(_renderer, whole.w, whole.h);
+    texture.opaque = pixels.opaque;
+    SDL_UpdateTexture(texture.handle.get(), nullptr, whole.pixels, whole.pitch);
+    AddMipmaps(*texture.handle, pixels.levels);
+    entry.bytes = static_cast<std::size_t>(whole.pitch) * whole.h * 4 / 3;
     _bytes += entry.bytes;
 }
 
 void TextureCache::EndFrame() {
-    while (_bytes > kMostBytes) {
+    TakeArrivals(/*waitForAll=*/false);
+    // Nothing is dropped while pictures are on their way, for they point at their entries.
+    while (_bytes > kMostBytes && _arriving.empty()) {
         const auto oldest = std::ranges::min_element(
             _entries, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == _frame) break;

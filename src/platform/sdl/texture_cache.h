@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/base/log.h"
-#include "platform/sdl/sdl_support.h"
+#include "platform/sdl/picture_reader.h"
 
 namespace tarnwick {
 
@@ -13,8 +13,12 @@ class TextureCache {
 public:
     TextureCache(SDL_Renderer& renderer, Log& log) : _renderer(renderer), _log(log) {}
 
-    /// Null for a picture that is missing or, with one line in the log, broken.
+    /// Null for a picture that is still on its way, is missing or, with a line in the log, broken.
     const Texture* TextureOf(const Picture& picture, const Picture* mask);
+    /// Whether so much is still on its way that a frame without it would be seen to flash.
+    bool IsMissingMuch() const;
+    /// Makes textures of the pictures that have been read.
+    void TakeArrivals(bool waitForAll);
     /// Call once the frame is drawn, when no texture is in use.
     void EndFrame();
 
@@ -25,11 +29,19 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    void Load(Entry& entry, const Picture& picture, const Picture* mask);
+    struct Arrival {
+        Entry* entry;
+        const Picture* picture;
+        std::future<PicturePixels> pixels;
+    };
+
+    void Upload(Entry& entry, const PicturePixels& pixels);
 
     SDL_Renderer& _renderer;
     Log& _log;
     std::map<std::pair<const Picture*, const Picture*>, Entry> _entries;
+    PictureReader _reader;
+    std::vector<Arrival> _arriving;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
 };

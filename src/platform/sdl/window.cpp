@@ -155,9 +155,14 @@ void Window::Show(Scene& scene) {
 
 void Window::Draw(Scene& scene) {
     _parts->canvas.DrawFrame(scene);
+    if (!_parts->renderer.IsMissingMuch()) return;
+    // A new screen is held back until it is whole.
+    _parts->renderer.CatchUp();
+    _parts->canvas.DrawFrame(scene);
 }
 
 void Window::Present() {
+    _parts->renderer.Render(_parts->canvas.Frame());
     // Presenting does nothing without a display, and frames would pile up undrawn.
     _parts->offscreen ? _parts->renderer.Finish() : _parts->renderer.Present();
 }
@@ -165,7 +170,9 @@ void Window::Present() {
 void Window::SavePicture(Scene& scene, const std::filesystem::path& file) {
     // Twice, because a text is at its sharpest once it has kept its size for a frame.
     _parts->canvas.DrawFrame(scene);
+    _parts->renderer.CatchUp();
     _parts->canvas.DrawFrame(scene);
+    _parts->renderer.Render(_parts->canvas.Frame());
     _parts->renderer.SavePicture(file);
 }
 

@@ -95,7 +95,7 @@ void Label::DrawLetters(Canvas& canvas, Raster raster, int outlinePixels) const 
     if (raster.exact) fromRaster.yAxis = {0, 1};
 
     for (const auto& [letter, pen] : _layout->letters) {
-        const Glyph& glyph = canvas.GetRenderer().GlyphOf(
+        const Glyph glyph = canvas.GetRenderer().GlyphOf(
             {letter.font, letter.character, raster.pixelSize, outlinePixels});
         if (!glyph.texture) continue;
         fromRaster.origin = toScreen.Point(pen);
