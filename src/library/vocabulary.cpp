@@ -68,7 +68,9 @@ Creature* AsCreatureInPlay(Card* card) {
 }
 
 bool IsCopyOf(const Card* card, const Card* cardTemplate) {
-    return card && card->originalTemplate == cardTemplate;
+    const Card* original = card ? card->originalTemplate.Get() : nullptr;
+    if (!original || !cardTemplate) return false;
+    return original == cardTemplate || original->improves == cardTemplate;
 }
 
 std::vector<Sigil*> InscribedCopies(const Player& side, const Card* sigilTemplate) {

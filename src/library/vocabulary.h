@@ -40,7 +40,7 @@ bool FightsInMelee(const Card* card);
 /// The card as a creature, if it is one and is on a board; else null.
 Creature* AsCreatureInPlay(Card* card);
 
-/// Whether the card was made from that template; false for null.
+/// Whether the card was made from that template or from an upgrade of it; false for null.
 bool IsCopyOf(const Card* card, const Card* cardTemplate);
 /// A side's inscribed sigils that were made from one template, oldest first.
 std::vector<Sigil*> InscribedCopies(const Player& side, const Card* sigilTemplate);

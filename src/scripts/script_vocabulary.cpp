@@ -39,7 +39,7 @@ int UsesLeft(const Weapon& weapon) {
 }
 
 bool IsCopyOfAny(const Card* card, const std::vector<Card*>& templates) {
-    return Contains(templates, card->originalTemplate.Get());
+    return std::ranges::any_of(templates, [card](const Card* one) { return IsCopyOf(card, one); });
 }
 
 bool IsNinjaCreature(const Card* card) {

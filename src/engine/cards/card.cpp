@@ -48,11 +48,12 @@ void Card::InitialiseStats() {
 }
 
 std::string Card::TranslationKey(std::string_view suffix) const {
-    return fmt::format("{}{}{}", GC().gameMode == GameMode::Roguelike ? "RL" : "", uniqueID,
-                       suffix);
+    return fmt::format("{}{}{}", GC().gameMode == GameMode::Roguelike ? "RL" : "",
+                       (improves ? improves : this)->uniqueID, suffix);
 }
 
 std::string Card::GetCardName() const {
+    if (improves) return improves->GetCardName() + "+";
     if (cardName.empty()) return Menus().GetLocalizedString(TranslationKey("CardName"));
     return Menus().GetLocalizedString(TranslationKey("CardName"), cardName);
 }

@@ -31,6 +31,8 @@ public:
     bool collectible = true;
     std::vector<CardTag> tags;
     std::vector<Card*> upgradeCards;
+    /// On an upgrade: the card that it improves, whose name, text and picture it shares.
+    const Card* improves = nullptr;
     int rogueLikeCardLevel = 0;
     /// The first is the main ability, which resolves when the card is cast or used.
     std::vector<Ability*> abilities;

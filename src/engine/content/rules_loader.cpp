@@ -19,7 +19,9 @@ RulesLoader::RulesLoader(Scene& scene, Catalog& catalog, const RuleClasses& clas
     _catalog.AllowInline<CardEffect>([this](const Node& entry) -> Entity& {
         const Node& kind = entry.At("kind");
         CardEffect& effect = Create(_classes.effects, kind.Text(), kind);
-        if (const Node* name = entry.Find("name")) _catalog.Add(*name, effect);
+        // An upgrade reads its card's effects over again, and their names are taken by then.
+        const Node* name = entry.Find("name");
+        if (name && !_readingUpgrade) _catalog.Add(*name, effect);
         ReadEffect(effect, entry);
         return effect;
     });
@@ -38,6 +40,7 @@ RulesLoader::~RulesLoader() {
 void RulesLoader::AddAll(ContentFiles& files) {
     for (const Node* entry : files.EntriesIn("effects")) AddEffect(*entry);
     for (const Node* entry : files.EntriesIn("cards")) AddCard(*entry);
+    for (const Node* entry : files.EntriesIn("upgrades")) AddUpgrade(*entry);
     for (const Node* entry : files.EntriesIn("decks")) AddDeck(*entry);
 }
 
@@ -73,6 +76,7 @@ Card& RulesLoader::AddCard(const Node& entry) {
     const Node& kind = entry.At("kind");
     Card& card = Create(_classes.cards, kind.Text(), kind);
     _catalog.Add(entry.At("uniqueID"), card);
+    _cardSources[&card].entry = &entry;
     _catalog.ReadLater([this, &entry, &card] {
         Fields fields(entry, _catalog);
         ReadCard(card, fields);
@@ -81,6 +85,40 @@ Card& RulesLoader::AddCard(const Node& entry) {
         }
     });
     return card;
+}
+
+Card& RulesLoader::AddUpgrade(const Node& entry) {
+    const Node& improves = entry.At("improves");
+    Card& card = _catalog.Resolve<Card>(improves);
+    CardSource& source = _cardSources[&card];
+    if (!source.entry) improves.Fail("is an upgrade itself");
+    const int number = ++source.upgrades;
+    const Node id =
+        improves.WithText(improves.Text() + "+" + (number > 1 ? std::to_string(number) : ""));
+
+    Node& whole = _upgradeEntries.emplace_back(*source.entry);
+    whole.Replace(id.AsField("uniqueID").OnlyMember());
+    for (const Node& field : entry.Members()) {
+        if (&field != &improves) whole.Replace(field);
+    }
+
+    Card& upgrade = Create(_classes.cards, card.ClassName(), improves);
+    _catalog.Add(id, upgrade);
+    _catalog.ReadLater([this, &upgrade, &card, &whole] { ReadUpgrade(upgrade, card, whole); });
+    return upgrade;
+}
+
+void RulesLoader::ReadUpgrade(Card& upgrade, Card& card, const Node& entry) {
+    Fields fields(entry, _catalog);
+    _readingUpgrade = true;
+    ReadCard(upgrade, fields);
+    _readingUpgrade = false;
+    upgrade.improves = &card;
+    upgrade.sprite = card.sprite;
+    // It is never handed out by level, and is as good as its card gets.
+    upgrade.rogueLikeCardLevel = 0;
+    upgrade.upgradeCards.clear();
+    card.upgradeCards.push_back(&upgrade);
 }
 
 Card& RulesLoader::ReadLooseCard(Fields& fields, std::string_view defaultKind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,11 +22,14 @@ public:
     RulesLoader& operator=(const RulesLoader&) = delete;
     ~RulesLoader();
 
-    /// Adds the entries of the folders "effects", "cards" and "decks".
+    /// Adds the entries of the folders "effects", "cards", "upgrades" and "decks".
     void AddAll(ContentFiles& files);
 
     CardEffect& AddEffect(const Node& entry);
     Card& AddCard(const Node& entry);
+    /// An entry that names the card it `improves`, which must have been added, and the fields that
+    /// change. The card's first upgrade is known as "Card+", its second as "Card+2".
+    Card& AddUpgrade(const Node& entry);
     PreconDeck& AddDeck(const Node& entry);
     /// A mode adds its own battles, as a subclass if they have further fields.
     template <std::derived_from<BattleDefinition> Battle = BattleDefinition>
@@ -45,10 +50,16 @@ public:
     std::vector<std::string> UnusedClasses() const;
 
 private:
+    struct CardSource {
+        const Node* entry = nullptr;
+        int upgrades = 0;
+    };
+
     template <class Base>
     Base& Create(const ClassList<Base>& list, std::string_view name, const Node& where);
     void ReadEffect(CardEffect& effect, const Node& entry);
     void ReadCard(Card& card, Fields& fields);
+    void ReadUpgrade(Card& upgrade, Card& card, const Node& entry);
     void ReadAbility(Card& card, const Node& entry, FieldValues& cardValues);
     void ReadAdjustments(Fields& fields, std::vector<BattleAdjustment*>& adjustments);
 
@@ -64,6 +75,10 @@ private:
     Catalog& _catalog;
     const RuleClasses& _classes;
     std::set<const void*> _usedClasses;
+    std::map<const Card*, CardSource> _cardSources;
+    /// The upgrades written out in full, kept for the checks at the end of loading.
+    std::list<Node> _upgradeEntries;
+    bool _readingUpgrade = false;
 };
 
 }  // namespace tarnwick

@@ -134,6 +134,22 @@ Node Node::WithText(std::string text) const {
     return node;
 }
 
+Node* Node::FindBelow(std::string_view key) {
+    for (Node& member : _children) {
+        if (IsMap() && member._key == key) return &member;
+    }
+    for (Node& child : _children) {
+        if (Node* found = child.FindBelow(key)) return found;
+    }
+    return nullptr;
+}
+
+void Node::Replace(const Node& field) {
+    Node* place = FindBelow(field._key);
+    if (!place) field.Fail("is not written in the entry that this one changes");
+    *place = field;
+}
+
 std::string Node::Place() const {
     return fmt::format("{}:{}", _file ? *_file : "", _line);
 }

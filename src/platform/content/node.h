@@ -53,12 +53,18 @@ public:
     /// A node in the same place that holds another text.
     Node WithText(std::string text) const;
 
+    /// Puts `field` in place of the member with its key, or else of the first field with that key
+    /// further down. Fails when there is none.
+    void Replace(const Node& field);
+
     /// "file:line".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
     friend class NodeBuilder;
+
+    Node* FindBelow(std::string_view key);
 
     Shape _shape = Shape::Empty;
     std::string _key;

@@ -80,7 +80,8 @@ void AddCaption(GameObject& cell, const std::string& text) {
 
 void VisitCards(Tour& tour) {
     tour.StartUp();
-    const std::vector<Card*> cards = tour.Service<Catalog>().All<Card>();
+    const std::vector<Card*> cards = Filtered(tour.Service<Catalog>().All<Card>(),
+                                              [](const Card* card) { return !card->improves; });
     Sheet sheet(tour, 256, {90, 126}, "ui/backdrop");
     sheet.Photograph("cards", Count(cards), 0, [&](int index, GameObject& cell) {
         sheet.Clone("CardCanvas", cell).Get<CardCanvas>().RenderMenuCard(*cards[index]);
