@@ -4,12 +4,12 @@
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "meta/shared/card_shelf.h"
+#include "meta/shared/speech_bubble.h"
 #include "meta/shops/shop_definition.h"
 #include "platform/base/text.h"
 #include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
-#include "platform/time/tweens.h"
 #include "platform/widgets/button.h"
 #include "presentation/cards/expanded_card_canvas.h"
 
@@ -17,10 +17,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int kFramesBeforeCards = 2;
-constexpr float kSpeechInDelay = 0.7F;
-constexpr float kSpeechInSeconds = 0.3F;
-constexpr float kSpeechOutDelay = 3;
-constexpr float kSpeechOutSeconds = 0.7F;
 
 }  // namespace
 
@@ -81,12 +77,7 @@ void ShopMenu::ShowKeeper() {
     _keeperImage->picture = shop->keeperPortrait;
     _keeperNameText->SetKey(shop->keeperName);
     _shopKeeperSpeechText->SetKey(shop->keeperSpeech);
-
-    GameObject& bubble = *_shopKeeperSpeechText->Object().Parent();
-    CancelTweens(bubble);
-    bubble.opacity = 0;
-    TweenFade(bubble, 1, kSpeechInSeconds, {.delay = kSpeechInDelay});
-    TweenFade(bubble, 0, kSpeechOutSeconds, {.delay = kSpeechOutDelay});
+    SpeakBriefly(*_shopKeeperSpeechText->Object().Parent());
 }
 
 void ShopMenu::RenderCards() {
