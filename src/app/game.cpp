@@ -12,6 +12,7 @@
 #include "campaign/world/place.h"
 #include "engine/content/rules_loader.h"
 #include "gauntlet/components.h"
+#include "gauntlet/events/rogue_like_event.h"
 #include "meta/components.h"
 #include "meta/crafting/crafting_recipe.h"
 #include "meta/hero/class_definition.h"
@@ -126,6 +127,7 @@ void Game::LoadTemplates() {
     AddCutScenes(_scene, _catalog, _content);
     AddShops(_scene, _catalog, _content);
     AddRecipes(_scene, _catalog, _content);
+    AddRogueLikeEvents(_scene, _catalog, _content);
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();
     _unusedClasses = rules.UnusedClasses();

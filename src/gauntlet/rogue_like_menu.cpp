@@ -1,4 +1,8 @@
 #include "gauntlet/rogue_like_menu.h"
+#include "gauntlet/events/rogue_like_event_menu.h"
+#include "gauntlet/rewards/rogue_like_gold_reward_menu.h"
+#include "gauntlet/shop/rogue_like_card_picker_menu.h"
+#include "gauntlet/shop/rogue_like_shop_menu.h"
 
 #include "engine/battle/game_control.h"
 #include "gauntlet/map/rogue_like_map.h"
@@ -18,6 +22,10 @@ void RogueLikeMenu::Describe(Fields& fields) {
     fields.Required("rogueLikeMap", rogueLikeMap);
     fields.Required("rogueLikeDeckMenu", rogueLikeDeckMenu);
     fields.Required("rogueLikeClassChoiceMenu", rogueLikeClassChoiceMenu);
+    fields.Required("rogueLikeShopMenu", rogueLikeShopMenu);
+    fields.Required("rogueLikeEventMenu", rogueLikeEventMenu);
+    fields.Required("rogueLikeCardPickerMenu", rogueLikeCardPickerMenu);
+    fields.Required("rogueLikeGoldRewardMenu", rogueLikeGoldRewardMenu);
 }
 
 void RogueLikeMenu::Offer(Operations& operations) {

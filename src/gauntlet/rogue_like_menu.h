@@ -4,9 +4,13 @@
 
 namespace tarnwick {
 
+class RogueLikeCardPickerMenu;
 class RogueLikeClassChoiceMenu;
 class RogueLikeDeckMenu;
+class RogueLikeEventMenu;
+class RogueLikeGoldRewardMenu;
 class RogueLikeMap;
+class RogueLikeShopMenu;
 
 /// The Gauntlet's root panel. The mode's panels are its children.
 class RogueLikeMenu : public Menu {
@@ -14,6 +18,10 @@ public:
     Handle<RogueLikeMap> rogueLikeMap;
     Handle<RogueLikeDeckMenu> rogueLikeDeckMenu;
     Handle<RogueLikeClassChoiceMenu> rogueLikeClassChoiceMenu;
+    Handle<RogueLikeShopMenu> rogueLikeShopMenu;
+    Handle<RogueLikeEventMenu> rogueLikeEventMenu;
+    Handle<RogueLikeCardPickerMenu> rogueLikeCardPickerMenu;
+    Handle<RogueLikeGoldRewardMenu> rogueLikeGoldRewardMenu;
 
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;

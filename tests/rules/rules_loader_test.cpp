@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/cards/card.h"
 #include "rules_rig/rules_table.h"
 
 namespace tarnwick {
@@ -43,6 +44,39 @@ TEST(RulesLoader, RefusesCardsThatCannotWork) {
         EXPECT_THAT(RefusalOf(fields), testing::AllOf(testing::StartsWith("cards.yaml:1: "),
                                                       testing::HasSubstr(refusal)));
     }
+}
+
+TEST(RulesLoader, MakesAnUpgradeOfItsCardAndTheFieldsThatChange) {
+    Log log;
+    RulesTable table(log, 1);
+    const Node entries = Node::Parse(R"(
+        - {uniqueID: Sting, kind: Spell, name: Sting, manaCost: 2, rogueLikeCardLevel: 1, picture: {},
+           text: "Deal {damageAmount} for {cardEffect.duration} turns.",
+           abilities: [DamagePlusEffect: {damageAmount: 3, requiresTarget: true,
+                                          cardEffect: {name: Stung, kind: PreventAttack, duration: 1}}]}
+        - {improves: Sting, damageAmount: 5, duration: 2}
+        - {improves: Sting, manaCost: 1}
+        - {improves: Sting, healAmount: 1})",
+                                     "cards.yaml");
+    const Card& card = table.loader.AddCard(entries.Items()[0]);
+    const Card& stronger = table.loader.AddUpgrade(entries.Items()[1]);
+    const Card& cheaper = table.loader.AddUpgrade(entries.Items()[2]);
+    EXPECT_THAT(
+        [&] { table.loader.AddUpgrade(entries.Items()[3]); },
+        testing::ThrowsMessage<ContentError>(testing::StartsWith("cards.yaml:8: healAmount")));
+    table.catalog.FinishLoading();
+
+    EXPECT_THAT(card.upgradeCards, testing::ElementsAre(&stronger, &cheaper));
+    EXPECT_EQ(table.catalog.Find<Card>("Sting+2"), &cheaper);
+    EXPECT_EQ(card.GetCardDescription(), "Deal 3 for 1 turns.");
+    EXPECT_EQ(stronger.GetCardDescription(), "Deal 5 for 2 turns.");
+    EXPECT_EQ(cheaper.manaCost, 1);
+    EXPECT_EQ(cheaper.sprite, "cards/Sting");
+    EXPECT_EQ(cheaper.rogueLikeCardLevel, 0);
+
+    table.translations = {{"StingCardName", "Dard"}, {"StingCardDescription", "{damageAmount}!"}};
+    EXPECT_EQ(stronger.GetCardName(), "Dard+");
+    EXPECT_EQ(stronger.GetCardDescription(), "5!");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
 #include "gauntlet/map/rogue_like_map.h"
+#include "gauntlet/rewards/rogue_like_gold_reward_menu.h"
 #include "gauntlet/rogue_like_menu.h"
 #include "gauntlet/run/rogue_like_deck_menu.h"
 #include "meta/hub/menu_system.h"
@@ -13,6 +14,17 @@
 #include "presentation/battle/visual_card_system.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr int kSkillPlaces = 3;
+
+RogueLikeRewardType RewardFor(RogueLikePointType beaten, const std::vector<Card*>& skills) {
+    if (beaten == RogueLikePointType::MediumEncounter) return RogueLikeRewardType::Sigil1;
+    if (beaten != RogueLikePointType::BossEncounter) return RogueLikeRewardType::Normal;
+    return Count(skills) < kSkillPlaces ? RogueLikeRewardType::Skill : RogueLikeRewardType::Sigil3;
+}
+
+}  // namespace
 
 void RogueLikeMap::BuildAndStartBattle() {
     Random& random = GetScene().random;
@@ -57,7 +69,8 @@ void RogueLikeMap::BattleWon() {
     Run().currentGold += battle->goldRewarded;
     if (beaten == RogueLikePointType::BossEncounter) AdvanceSeason();
     Run().SaveRogueLikeProgress();
-    Run().ShowMenu();
+    Run().ShowRewardChoices(RewardFor(beaten, Run().skillsEquipped));
+    Gauntlet().rogueLikeGoldRewardMenu->ShowMenu(battle->goldRewarded);
 }
 
 void RogueLikeMap::AdvanceSeason() {

@@ -5,9 +5,13 @@
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
+#include "gauntlet/events/rogue_like_event_menu.h"
 #include "gauntlet/map/map_data.h"
 #include "gauntlet/map/rogue_like_point_button.h"
+#include "gauntlet/rogue_like_menu.h"
 #include "gauntlet/run/rogue_like_deck_menu.h"
+#include "gauntlet/shop/rogue_like_shop_menu.h"
+#include "meta/hero/hero_menu.h"
 #include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
@@ -62,16 +66,20 @@ void RogueLikeMap::OnCreate() {
 
 void RogueLikeMap::GenerateMap() {
     GeneratePoints(GetScene().random);
+    Gauntlet().rogueLikeShopMenu->GenerateShopCards();
 }
 
 std::string RogueLikeMap::SaveMap() const {
     MapData record = ToRecord();
+    record.cardsNotYetPurchased = IDsOf(Gauntlet().rogueLikeShopMenu->cardsNotYetPurchased);
     return record.SaveToString();
 }
 
 void RogueLikeMap::LoadMap(const std::string& text) {
     const MapData record = MapData::Read(text);
     Restore(record);
+    Gauntlet().rogueLikeShopMenu->cardsNotYetPurchased =
+        Run().GetCardsByID(record.cardsNotYetPurchased);
 }
 
 void RogueLikeMap::ShowMenu() {
@@ -156,7 +164,10 @@ void RogueLikeMap::OpenPoint() {
     RogueLikePointType type = CurrentPoint().pointType;
     if (type == RogueLikePointType::Unknown && !GC().testMode) type = RollUnknownPoint();
     if (CurrentPoint().IsBattle()) return BuildAndStartBattle();
-    RenderMap();
+    HideMenu();
+    if (type == RogueLikePointType::CampSite) return Run().ShowCampsite();
+    if (type == RogueLikePointType::Shop) return Gauntlet().rogueLikeShopMenu->ShowMenu();
+    Gauntlet().rogueLikeEventMenu->ShowRandomEvent(/*loot=*/type == RogueLikePointType::Loot);
 }
 
 // Only a battle changes the point for good.

@@ -1,4 +1,6 @@
 #include "gauntlet/run/rogue_like_deck_menu.h"
+#include "gauntlet/campsite/rogue_like_upgrade_card_menu.h"
+#include "gauntlet/rewards/rogue_like_reward_card_menu.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +28,10 @@ void RogueLikeDeckMenu::Describe(Fields& fields) {
     fields.Required("heroNameText", _heroNameText);
     fields.Required("currentGoldText", _currentGoldText);
     fields.Required("seasonsCompletedText", _seasonsCompletedText);
+    fields.Required("cardUpgradePanel", cardUpgradePanel);
+    fields.Required("cardRewardPanel", cardRewardPanel);
+    fields.Required("upgradeMarkPrefab", _upgradeMarkPrefab);
+    fields("campSiteHealingAmount", campSiteHealingAmount);
 }
 
 void RogueLikeDeckMenu::Offer(Operations& operations) {
@@ -55,7 +61,16 @@ void RogueLikeDeckMenu::Open() {
     Object().SetActive(true);
     HideExpandedCard();
     menuMode = DeckMenuMode::View;
+    cardUpgradePanel->HideMenu();
+    cardRewardPanel->HideMenu();
     DrawScreen();
+}
+
+void RogueLikeDeckMenu::ShowRewardChoices(RogueLikeRewardType kind) {
+    Open();
+    menuMode = DeckMenuMode::AddCard;
+    heroPanel->SetActive(false);
+    cardRewardPanel->ShowRewardChoices(kind);
 }
 
 void RogueLikeDeckMenu::HideMenu() {
@@ -105,6 +120,7 @@ void RogueLikeDeckMenu::OnSlotClicked(const PlayerClickedCardSlotEvent& tap) {
 }
 
 void RogueLikeDeckMenu::OnOwnCardTapped(Card& card) {
+    if (menuMode == DeckMenuMode::Upgrade) return cardUpgradePanel->ShowUpgradeChoicesForCard(card);
     ShowExpandedCard(card);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/forward.h"
 #include "gauntlet/gauntlet_panel.h"
+#include "gauntlet/rewards/card_draws.h"
 #include "gauntlet/run/hero_status.h"
 
 namespace tarnwick {
@@ -14,7 +15,10 @@ class DeckList;
 class ExpandedCardCanvas;
 class Image;
 class Label;
+class RogueLikeRewardCardMenu;
+class RogueLikeUpgradeCardMenu;
 class SkillRow;
+class Template;
 struct PlayerClickedCardSlotEvent;
 struct PlayerClickedOnCardEvent;
 struct RogueLikeSavedProgress;
@@ -45,6 +49,7 @@ public:
     bool IsHeroLiving() const { return rogueLikeHeroStatus == RogueLikeHeroStatus::Living; }
     /// The pool's cards of that tier, in its order.
     std::vector<Card*> GetAllCardsForLevel(int level) const;
+    CardTiers GetCardTiers() const { return {GetAllCardsForLevel(1), GetAllCardsForLevel(2)}; }
     /// Any card that a run can hold. For another identifier it logs an error and gives null.
     Card* GetCardByID(const std::string& uniqueID) const;
     /// Leaves out the cards that are not found.
@@ -64,6 +69,8 @@ public:
     Handle<SkillRow> skillRow;
     Handle<ExpandedCardCanvas> expandedCard;
     Handle<GameObject> heroPanel;
+    Handle<RogueLikeUpgradeCardMenu> cardUpgradePanel;
+    Handle<RogueLikeRewardCardMenu> cardRewardPanel;
 
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
@@ -75,6 +82,12 @@ public:
     void DrawHeroPanel();
     void ShowExpandedCard(Card& card);
     void HideExpandedCard();
+    void ShowRewardChoices(RogueLikeRewardType kind);
+
+    // At a campsite (campsite/deck_menu_campsite.cpp)
+    int campSiteHealingAmount = 20;
+
+    void ShowCampsite();
 
 private:
     void DescribeRun(Fields& fields);
@@ -97,11 +110,16 @@ private:
     void OnSlotClicked(const PlayerClickedCardSlotEvent& tap);
     void OnOwnCardTapped(Card& card);
 
+    void Rest();
+    void BeginUpgradeChoice();
+    void HighlightUpgradeableCards();
+
     Handle<Image> _heroImage;
     Handle<Label> _heroLifeText;
     Handle<Label> _heroNameText;
     Handle<Label> _currentGoldText;
     Handle<Label> _seasonsCompletedText;
+    const Template* _upgradeMarkPrefab = nullptr;
 };
 
 }  // namespace tarnwick

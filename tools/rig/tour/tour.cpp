@@ -29,6 +29,7 @@ constexpr Stop kStops[] = {
     {"deck-builder", VisitDeckBuilder},
     {"shops", VisitShops},
     {"crafting", VisitCrafting},
+    {"gauntlet-places", VisitGauntletPlaces},
     {"battle", VisitBattle},
     {"overfull-battle", VisitOverfullBattle},
     {"effects", VisitEffects},

@@ -43,6 +43,7 @@ void VisitCutScenes(Tour& tour);
 void VisitDeckBuilder(Tour& tour);
 void VisitShops(Tour& tour);
 void VisitCrafting(Tour& tour);
+void VisitGauntletPlaces(Tour& tour);
 void VisitBattle(Tour& tour);
 void VisitOverfullBattle(Tour& tour);
 void VisitEffects(Tour& tour);
