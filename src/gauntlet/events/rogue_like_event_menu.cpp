@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/cards/hero.h"
 #include "gauntlet/events/rogue_like_event.h"
 #include "gauntlet/map/rogue_like_map.h"
 #include "gauntlet/rewards/rogue_like_gold_reward_menu.h"
@@ -33,6 +34,7 @@ void RogueLikeEventMenu::Describe(Fields& fields) {
     fields.Required("introImage", _introImage);
     fields.Required("introTitleText", _introTitleText);
     fields.Required("introOptionText", _introOptionText);
+    fields.Required("lifeText", _lifeText);
     fields.Required("choicePanel", choicePanel);
     fields.Required("choiceOptionPrefab", _choiceOptionPrefab);
     fields.Required("rewardPanel", rewardPanel);
@@ -79,6 +81,8 @@ void RogueLikeEventMenu::NextStep() {
 }
 
 void RogueLikeEventMenu::ShowOptions(const std::vector<std::string>& choiceStrings) {
+    const Hero& hero = Run().GetHero();
+    _lifeText->SetText(fmt::format("{}/{}", hero.GetCurrentLife(), hero.GetMaxLife()));
     choicePanel->SetActive(true);
     choicePanel->DestroyChildren();
     for (const std::string& text : choiceStrings) {

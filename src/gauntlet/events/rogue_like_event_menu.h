@@ -47,6 +47,7 @@ private:
     Handle<Image> _introImage;
     Handle<Label> _introTitleText;
     Handle<Label> _introOptionText;
+    Handle<Label> _lifeText;
     const Template* _choiceOptionPrefab = nullptr;
     Handle<Label> _rewardTitleText;
     std::vector<Handle<CardCanvas>> _rewardCards;
