@@ -6,6 +6,7 @@
 #include "engine/cards/sigil.h"
 #include "engine/cards/skill.h"
 #include "engine/cards/weapon.h"
+#include "gauntlet/events/rogue_like_event.h"
 #include "gauntlet/rewards/rogue_like_reward_card_menu.h"
 #include "gauntlet/run/rogue_like_deck_menu.h"
 #include "gauntlet/shop/rogue_like_shop_menu.h"
@@ -306,6 +307,36 @@ TEST_F(GauntletPlaces, EventsLeadBackToTheMapAndCostNothingWhenTheyHaveNothingTo
     Run().allRogueLikeCardsDeck->startingCards.clear();
     for (const int option : {0, 1, 2}) expectNoChange("witch", option);
     expectNoChange("strongbox", 0);
+}
+
+// The monkey seldom wins a battle, and so seldom gets here.
+TEST_F(GauntletPlaces, HastyTapsAlwaysEndOnTheMapAndNeverInDebt) {
+    Random chance(1);
+    for (int visit = 0; visit < 40; ++visit) {
+        Run().currentGold = 120;
+        SetLife(chance.Range(58, 61));
+        if (visit % 5 == 0) {
+            StagedGauntlet(*player).HideAll();
+            Run().ShowRewardChoices(RogueLikeRewardType::Normal);
+        } else if (visit % 5 == 1) {
+            const auto events = player->Service<Catalog>().All<RogueLikeEvent>();
+            StageEvent(*player, chance.Pick(events)->uniqueID);
+        } else {
+            StagePoint(*player,
+                       visit % 5 == 2 ? RogueLikePointType::Shop : RogueLikePointType::CampSite);
+        }
+        for (int taps = 0; !player->Find("RogueLikeMenu/Map"); ++taps) {
+            ASSERT_LT(taps, 2000) << "a dead end on visit " << visit;
+            const auto targets = Filtered(player->LiveTargets(), [](const Driver::Target& target) {
+                return target.object->name != "OptionsButton" && target.object->name != "Retire";
+            });
+            if (!targets.empty()) player->Tap(chance.Pick(targets).point);
+            player->Wait(chance.Range(0.0F, 0.2F));
+            ASSERT_GE(Run().currentGold, 0);
+        }
+        ReadNotices(*player);
+        player->Wait(1);
+    }
 }
 
 }  // namespace
