@@ -11,6 +11,8 @@
 #include "campaign/quests/quest_entries.h"
 #include "campaign/quests/quest_menu.h"
 #include "campaign/quests/testing_control.h"
+#include "campaign/tutorial/tutorial_control.h"
+#include "campaign/tutorial/tutorial_pointer.h"
 #include "campaign/world/campaign_menu.h"
 #include "campaign/world/local_map_click.h"
 #include "campaign/world/local_map_menu.h"
@@ -42,6 +44,9 @@ void AddCampaignComponents(ComponentTypes& types) {
     types.Add<PostMatchSummaryMenu>("PostMatchSummaryMenu");
     types.Add<JobBoardMenu>("JobBoardMenu");
     types.Add<CutSceneControl>("CutSceneControl");
+    types.Add<TutorialControl>("TutorialControl");
+    types.Add<TutorialPointer>("TutorialPointer");
+    types.Add<TutorialSights>("TutorialSights");
     types.Add<ArenaMenu>("ArenaMenu");
     types.Add<PuzzlesMenu>("PuzzlesMenu");
     types.Add<PuzzleIcon>("PuzzleIcon");

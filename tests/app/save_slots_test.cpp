@@ -30,6 +30,12 @@ protected:
 
     void TapSlot(int slot) { player->Tap("Rows/Slot" + std::to_string(slot)); }
 
+    void StartAnotherHero(int slot) {
+        TapSlot(slot);
+        // No tutorial prompts.
+        player->Tap("ChoiceDialogueMenu/Panel/First");
+    }
+
     std::string Notice() {
         player->Wait(1);
         std::string text = player->At("NotificationMenu").Get<Label>("Panel/Text").Text();
@@ -84,7 +90,7 @@ TEST_F(SaveSlotsTest, ASecondHeroMayBeHardAndIsFoundAgainAsItWasMade) {
     const std::string first = Stored().GetString("save0");
 
     OpenCampaign();
-    TapSlot(5);
+    StartAnotherHero(5);
     player->Tap("CharacterCreationMenu/Panel/Previous");
     player->Tap("Form/Difficulty");
     NameHero(*player, name);
@@ -103,7 +109,7 @@ TEST_F(SaveSlotsTest, ASecondHeroMayBeHardAndIsFoundAgainAsItWasMade) {
 TEST_F(SaveSlotsTest, EightSlotsAreFilledAndDeletedAgain) {
     for (int slot = 0; slot < SaveControl::kSlotCount; ++slot) {
         OpenCampaign();
-        if (slot > 0) TapSlot(slot);
+        if (slot > 0) StartAnotherHero(slot);
         NameHero(*player, "Hero " + std::to_string(slot));
     }
     OpenCampaign();

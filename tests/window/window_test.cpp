@@ -9,11 +9,13 @@
 #include <chrono>
 #include <thread>
 
+#include "campaign/tutorial/tutorial_control.h"
 #include "engine/battle/player.h"
 #include "platform/sdl/window.h"
 #include "rig/play/hand.h"
 #include "rig/play/menus.h"
 #include "rig/play/puzzles.h"
+#include "rig/play/tutorial.h"
 #include "support/played_game.h"
 #include "support/shell.h"
 
@@ -170,6 +172,13 @@ TEST_F(WindowTest, APuzzleIsWonByMouseAndStaysMarkedAfterARestart) {
     play.AwaitAndClick("play button");
     tile.AwaitAndClick("tile");
     Await("mark", [&] { return mark.IsOnDisplay(); });
+}
+
+TEST_F(WindowTest, TheTutorialIsFollowedToItsEndByMouse) {
+    MouseDriver mouse(log, settings);
+    mouse.StartUp();
+    FollowTutorial(mouse, HeroClass::Warrior, [](const std::string& /*prompt*/) {});
+    EXPECT_TRUE(TutorialOf(mouse).IsTutorialComplete());
 }
 
 }  // namespace

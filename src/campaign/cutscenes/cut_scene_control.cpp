@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "campaign/cutscenes/cut_scene_dialogue.h"
+#include "campaign/tutorial/tutorial_control.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/card.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
-#include "meta/saving/save_control.h"
 #include "platform/base/text.h"
 #include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
@@ -40,6 +40,7 @@ void CutSceneControl::Describe(Fields& fields) {
     fields.Required("dialogueText", _dialogueText);
     fields.Required("speakerText", _speakerText);
     fields.Required("tapHint", _tapHint);
+    fields.Required("tutorial", _tutorial);
 }
 
 void CutSceneControl::Offer(Operations& operations) {
@@ -67,8 +68,7 @@ void CutSceneControl::ShowCutScene(CutSceneDialogue& cutScenePrefab, std::string
 
 // Whoever has finished the tutorial may tap through at any speed.
 bool CutSceneControl::IsLocked() const {
-    return advanceTimer > 0 && !GC().testMode &&
-           !Contains(SC().tutorialProgress.tutorialMessageIDsShown, "TutorialComplete");
+    return advanceTimer > 0 && !GC().testMode && !_tutorial->IsTutorialComplete();
 }
 
 void CutSceneControl::AdvanceCutScene() {

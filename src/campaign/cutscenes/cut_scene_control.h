@@ -10,6 +10,7 @@ class CutSceneDialogue;
 class Image;
 class Label;
 class Template;
+class TutorialControl;
 struct CutSceneStep;
 
 /// Plays one cut-scene at a time. Each tap shows the next step.
@@ -47,6 +48,7 @@ private:
     /// Its parent is the name's ribbon.
     Handle<Label> _speakerText;
     Handle<GameObject> _tapHint;
+    Handle<TutorialControl> _tutorial;
 };
 
 }  // namespace tarnwick

@@ -149,7 +149,7 @@ void EncounterMenu::OnCutSceneEnded(const CutSceneEndedEvent& /*ended*/) {
     if (next == AfterCutScene::Battle) BeginBattle();
     if (next != AfterCutScene::Aftermath) return;
 
-    GetScene().log.Info("post match cutscene ended");
+    GetScene().log.Debug("post match cutscene ended");
     if (!battle->lastBattleOfChapter) return;
     Publish(NotificationShownEvent{
         .notificationText =

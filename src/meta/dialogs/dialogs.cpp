@@ -1,5 +1,7 @@
 #include "meta/dialogs/dialogs.h"
 
+#include <utility>
+
 #include "platform/graphics/animation.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
@@ -10,6 +12,19 @@ namespace {
 // Both count from the request for a notice.
 constexpr float kSecondsUntilShown = 0.8F;
 constexpr float kSecondsUntilClosable = 1;
+/// What is left of the shade behind a notice that talks about the screen.
+constexpr float kThinShade = 0.25F;
+
+/// How many of the subjects the place would hide, in fractions of each.
+float Hidden(const std::vector<Rect>& subjects, const GameObject& place) {
+    float hidden = 0;
+    for (const Rect& subject : subjects) {
+        const Rect overlap = subject.Intersection(place.ScreenPlacement().Bounds());
+        if (overlap.IsEmpty()) continue;
+        hidden += overlap.Size().x * overlap.Size().y / (subject.Size().x * subject.Size().y);
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -28,6 +43,13 @@ void Dialog::Answer(std::function<void()> answer) {
     if (answer) answer();
 }
 
+void NotificationMenu::Describe(Fields& fields) {
+    Dialog::Describe(fields);
+    fields.Required("panel", _panel);
+    fields.Required("shade", _shade);
+    fields.Required("places", _places);
+}
+
 void NotificationMenu::Offer(Operations& operations) {
     operations("OnPointerClick", &NotificationMenu::OnPointerClick);
 }
@@ -38,7 +60,20 @@ void NotificationMenu::OnStart() {
 
 void NotificationMenu::OnNotificationShown(const NotificationShownEvent& notice) {
     _closableFrom = GetScene().clock.Now() + ToTicks(kSecondsUntilClosable);
-    After(kSecondsUntilShown, [this, text = notice.notificationText] { Open(text); });
+    After(kSecondsUntilShown,
+          [this, text = notice.notificationText, subjects = std::exchange(_nextSubjects, {})] {
+              StandClearOf(subjects ? subjects() : std::vector<Rect>{});
+              Open(text);
+          });
+}
+
+void NotificationMenu::StandClearOf(const std::vector<Rect>& subjects) {
+    const GameObject& best = *std::ranges::min(
+        _places->Children(), {}, [&](const GameObject* place) { return Hidden(subjects, *place); });
+    _panel->SetAnchor(best.anchorMin);
+    _panel->position = best.position;
+    _panel->size = best.size;
+    _shade->opacity = subjects.empty() ? 1 : kThinShade;
 }
 
 void NotificationMenu::OnPointerClick() {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/menu_events.h"
 #include "meta/hub/menu.h"
+#include "platform/geometry/rect.h"
 #include "platform/time/clock.h"
 
 // Each dialog is opened by publishing its event, and shows its texts as they are given.
@@ -29,7 +31,13 @@ protected:
 /// A notice that appears after a moment, and closes on a tap once there was time to see it.
 class NotificationMenu : public Dialog {
 public:
+    /// Gives parts of the screen, in pixels.
+    using Areas = std::function<std::vector<Rect>()>;
+
+    void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
+    /// Has the next notice stand aside for what it talks about, which is looked for as it opens.
+    void KeepNextClearOf(Areas subjects) { _nextSubjects = std::move(subjects); }
     /// Always publishes `NotificationHiddenEvent`, also when no notice was showing.
     void HideMenu() override;
 
@@ -37,7 +45,14 @@ private:
     void OnStart() override;
     void OnNotificationShown(const NotificationShownEvent& notice);
     void OnPointerClick();
+    void StandClearOf(const std::vector<Rect>& subjects);
 
+    Handle<GameObject> _panel;
+    Handle<GameObject> _shade;
+    /// Its children are the shapes that the panel may take, from the best to the worst.
+    Handle<GameObject> _places;
+
+    Areas _nextSubjects;
     Ticks _closableFrom = 0;
 };
 

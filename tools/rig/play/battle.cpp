@@ -31,11 +31,6 @@ bool IsOver(Driver& driver) {
     return !IsUnderWay(driver) || driver.GC().GetGameState() == GameState::GameOver;
 }
 
-bool MayMove(const GameControl& gc) {
-    return gc.GetGameState() == GameState::Playing && gc.GetPlayer1().isCurrentPlayer() &&
-           gc.AcceptsMoves() && !gc.TriggersOnStack();
-}
-
 void Await(Driver& driver, const std::function<bool()>& done) {
     if (!driver.WaitUntil(done, kPatienceSeconds)) throw std::runtime_error("The battle hangs");
 }
@@ -46,6 +41,11 @@ void Surrender(Driver& driver) {
 }
 
 }  // namespace
+
+bool MayMove(const GameControl& gc) {
+    return gc.GetGameState() == GameState::Playing && gc.GetPlayer1().isCurrentPlayer() &&
+           gc.AcceptsMoves() && !gc.TriggersOnStack();
+}
 
 bool WaitForMove(Driver& driver) {
     // A moment later the abilities that the last move set off have shown themselves.

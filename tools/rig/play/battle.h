@@ -12,6 +12,7 @@ namespace tarnwick {
 
 using Strategy = std::function<Move(const Player&)>;
 
+bool MayMove(const GameControl& gc);
 /// Waits, closing notices, until the player may move. False when the battle has ended instead.
 bool WaitForMove(Driver& driver);
 

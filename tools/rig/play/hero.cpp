@@ -26,6 +26,10 @@ void WatchCutScene(Driver& driver) {
 
 void CreateFirstHero(Driver& driver, std::string_view name) {
     OpenMode(driver, "Campaign");
+    if (driver.Find("Rows/Slot0")) {
+        driver.Tap(*driver.At("Free").Parent());
+        driver.Tap("ChoiceDialogueMenu/Panel/Second");
+    }
     NameHero(driver, name);
     WatchCutScene(driver);
 }

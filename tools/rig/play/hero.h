@@ -17,7 +17,7 @@ HeroMenu& HeroOf(Driver& driver);
 void NameHero(Driver& driver, std::string_view name);
 /// Taps through the cut-scene that is showing, if one is.
 void WatchCutScene(Driver& driver);
-/// From the title screen, while every slot is empty. Ends in the hero menu.
+/// From the title screen, into the first free slot and with the tutorial. Ends in the hero menu.
 void CreateFirstHero(Driver& driver, std::string_view name);
 /// From the hero menu's first page: spends a level on the class, and takes the card at `offer`
 /// (or the last, of fewer) in each pick. Ends in the deck builder.

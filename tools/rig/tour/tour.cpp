@@ -23,6 +23,7 @@ constexpr Stop kStops[] = {
     {"arena", VisitArena},
     {"puzzles", VisitPuzzles},
     {"campaign", VisitCampaign},
+    {"tutorial", VisitTutorial},
     {"maps", VisitMaps},
     {"encounters", VisitEncounters},
     {"cut-scenes", VisitCutScenes},

@@ -37,6 +37,7 @@ void VisitHero(Tour& tour);
 void VisitArena(Tour& tour);
 void VisitPuzzles(Tour& tour);
 void VisitCampaign(Tour& tour);
+void VisitTutorial(Tour& tour);
 void VisitMaps(Tour& tour);
 void VisitEncounters(Tour& tour);
 void VisitCutScenes(Tour& tour);
