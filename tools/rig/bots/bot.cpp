@@ -12,6 +12,7 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"arena", PlayArena},
+    {"campaign", PlayCampaign},
     {"puzzles", PlayPuzzles},
 };
 

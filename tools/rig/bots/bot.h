@@ -21,6 +21,7 @@ public:
 
 // The modes, each in a file of its own and listed in bot.cpp. Each tells whether it got to the end.
 bool PlayArena(Bot& bot);
+bool PlayCampaign(Bot& bot);
 bool PlayPuzzles(Bot& bot);
 
 }  // namespace tarnwick

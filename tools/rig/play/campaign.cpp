@@ -28,6 +28,16 @@ void TapPastNotices(Driver& driver, std::string_view path) {
     driver.Tap(path);
 }
 
+/// Drags the world map until the pin is within reach.
+void PanTo(Driver& driver, const GameObject& pin) {
+    constexpr int kMostDrags = 10;
+    const Vec2 middle = driver.GetScene().ScreenSize() / 2;
+    for (int drags = 0; drags < kMostDrags && !driver.PointOn(pin); ++drags) {
+        driver.Drag(middle, middle + (middle - pin.ScreenPosition()) / 3);
+        driver.Wait(1);
+    }
+}
+
 }  // namespace
 
 CampaignMenu& CampaignOf(Driver& driver) {
@@ -54,6 +64,20 @@ void TravelTo(Driver& driver, const Encounter& battle) {
     TapPastNotices(driver, rows + battle.battleID);
     Await(
         driver, [&] { return driver.Find("EncounterMenu"); }, battle.battleID);
+}
+
+void EnterPlace(Driver& driver, LocationID place) {
+    if (driver.Find("LocalMap")) {
+        if (QuestsOf(driver).currentLocation == place) return;
+        WalkTo(driver, "Exit");
+    }
+    ReadNotices(driver);
+    const GameObject& pin = driver.At("Locations/" + NameOf(place));
+    PanTo(driver, pin);
+    driver.Tap(pin);
+    driver.Tap("LocationMenu/Panel/Enter");
+    Await(
+        driver, [&] { return driver.Find("LocalMap"); }, NameOf(place));
 }
 
 void WalkTo(Driver& driver, std::string_view point) {
