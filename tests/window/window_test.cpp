@@ -12,6 +12,7 @@
 #include "campaign/tutorial/tutorial_control.h"
 #include "engine/battle/player.h"
 #include "platform/sdl/window.h"
+#include "rig/play/gauntlet.h"
 #include "rig/play/hand.h"
 #include "rig/play/menus.h"
 #include "rig/play/puzzles.h"
@@ -179,6 +180,32 @@ TEST_F(WindowTest, TheTutorialIsFollowedToItsEndByMouse) {
     mouse.StartUp();
     FollowTutorial(mouse, HeroClass::Warrior, [](const std::string& /*prompt*/) {});
     EXPECT_TRUE(TutorialOf(mouse).IsTutorialComplete());
+}
+
+TEST_F(WindowTest, InTheGauntletACardIsParkedAndPlayedFromTheDelayZoneByMouse) {
+    MouseDriver mouse(log, settings);
+    mouse.StartUp();
+    OpenMode(mouse, "Gauntlet");
+    StartRun(mouse);
+    RunOf(mouse).cardsInDeck.assign(10, RunOf(mouse).GetCardByID("Hedgerow Fox"));
+    GoToMap(mouse);
+    EnterPoint(mouse, 0);
+    ASSERT_TRUE(WaitForMove(mouse));
+
+    const Player& own = mouse.GC().GetPlayer1();
+    Card& fox = *own.cardsInHand.back();
+    CarryOut(mouse, Move::Park(fox));
+    ASSERT_TRUE(WaitForMove(mouse));
+    CarryOut(mouse, Move::Pass());
+    ASSERT_TRUE(WaitForMove(mouse));
+    ASSERT_EQ(own.delayedCard, &fox);
+
+    const int mana = own.GetResourcesThisTurn();
+    CarryOut(mouse, Move::Cast(fox));
+    ASSERT_TRUE(WaitForMove(mouse));
+    EXPECT_FALSE(own.delayedCard);
+    EXPECT_TRUE(Contains(own.cardsInPlay, &fox));
+    EXPECT_EQ(own.GetResourcesThisTurn(), mana);
 }
 
 }  // namespace

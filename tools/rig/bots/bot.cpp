@@ -13,6 +13,7 @@ struct Mode {
 constexpr Mode kModes[] = {
     {"arena", PlayArena},
     {"campaign", PlayCampaign},
+    {"gauntlet", PlayGauntlet},
     {"puzzles", PlayPuzzles},
 };
 
@@ -50,11 +51,10 @@ Report RunBot(Arguments& arguments, Log& log) {
     bot.StartUp();
     bool finished = false;
     log.Guard([&] { finished = mode.play(bot); });
-    return Report()
-        .Add("finished", finished)
-        .Add("battles", bot.battles)
-        .Add("wins", bot.wins)
-        .Add("errors", log.ErrorCount())
+    Report report;
+    report.Add("finished", finished).Add("battles", bot.battles).Add("wins", bot.wins);
+    if (bot.seasons) report.Add("seasons", *bot.seasons);
+    return report.Add("errors", log.ErrorCount())
         .FailIf(!finished);
 }
 

@@ -14,6 +14,8 @@ public:
     HeroClass heroClass = HeroClass::Warrior;
     int battles = 0;
     int wins = 0;
+    /// The bosses beaten, in the Gauntlet.
+    std::optional<int> seasons;
 
     /// `PlayBattle`, counted.
     bool Fight(const Strategy& strategy = ChooseSensibleMove);
@@ -22,6 +24,7 @@ public:
 // The modes, each in a file of its own and listed in bot.cpp. Each tells whether it got to the end.
 bool PlayArena(Bot& bot);
 bool PlayCampaign(Bot& bot);
+bool PlayGauntlet(Bot& bot);
 bool PlayPuzzles(Bot& bot);
 
 }  // namespace tarnwick

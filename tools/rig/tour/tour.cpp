@@ -22,6 +22,7 @@ constexpr Stop kStops[] = {
     {"hero", VisitHero},
     {"arena", VisitArena},
     {"puzzles", VisitPuzzles},
+    {"gauntlet", VisitGauntlet},
     {"campaign", VisitCampaign},
     {"tutorial", VisitTutorial},
     {"maps", VisitMaps},

@@ -40,6 +40,7 @@ void VisitCampaign(Tour& tour);
 void VisitTutorial(Tour& tour);
 void VisitMaps(Tour& tour);
 void VisitEncounters(Tour& tour);
+void VisitGauntlet(Tour& tour);
 void VisitCutScenes(Tour& tour);
 void VisitDeckBuilder(Tour& tour);
 void VisitShops(Tour& tour);
