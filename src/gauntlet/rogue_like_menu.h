@@ -33,7 +33,6 @@ public:
     // Between the map and the run screen these slide. During a slide they do nothing.
     void ShowDeckMenu();
     void ShowMap();
-    bool IsSliding() const { return _sliding; }
 
 private:
     /// `direction` is 1 when the panels move to the right, and -1 when to the left.

@@ -1,5 +1,7 @@
 #include "gauntlet/map/rogue_like_point_button.h"
 
+#include <set>
+
 #include "gauntlet/map/rogue_like_map.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/line.h"
@@ -13,7 +15,12 @@ namespace {
 constexpr float kBossScale = 3;
 constexpr float kPulseScale = 1.2F;
 constexpr float kPulseSeconds = 0.7F;
-constexpr float kPassedBrightness = 0.55F;
+constexpr float kPassedBrightness = 0.6F;
+constexpr float kPassedPathOpacity = 0.35F;
+
+bool IsPassed(const SeasonMap& map, const RogueLikePoint& point) {
+    return map.playerCurrentPoint && point.col <= map.CurrentPoint().col;
+}
 
 }  // namespace
 
@@ -38,9 +45,7 @@ void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint) {
     GameObject& icon = pointButton->Object();
     icon.Get<Image>().picture = _buttonIcons[static_cast<int>(point.pointType)];
     if (point.pointType == RogueLikePointType::BossEncounter) icon.SetScale(kBossScale);
-    if (map.playerCurrentPoint && point.col <= map.CurrentPoint().col) {
-        icon.brightness = kPassedBrightness;
-    }
+    if (IsPassed(map, point)) icon.brightness = kPassedBrightness;
 
     _glow->SetActive(map.IsReachable(mapPoint));
     if (!map.IsReachable(mapPoint)) return;
@@ -49,9 +54,14 @@ void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint) {
 }
 
 void RogueLikePointButton::DrawPaths(const RogueLikeMap& map, PointIndex mapPoint) const {
-    for (const PointIndex from : map.allMapPoints[mapPoint].linkedBackPoints) {
+    const RogueLikePoint& point = map.allMapPoints[mapPoint];
+    // The paths are translucent, so a repeated link would stand out.
+    const std::set links(point.linkedBackPoints.begin(), point.linkedBackPoints.end());
+    for (const PointIndex from : links) {
         const Template& look = from == map.playerCurrentPoint ? *_openLine : *_line;
-        look.Clone<Line>(Object()).points = {map.PositionOf(from) - Object().position, {}};
+        Line& path = look.Clone<Line>(Object());
+        path.points = {map.PositionOf(from) - Object().position, {}};
+        if (IsPassed(map, point)) path.Object().opacity = kPassedPathOpacity;
     }
 }
 

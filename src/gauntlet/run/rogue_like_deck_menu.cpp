@@ -10,7 +10,6 @@
 #include "gauntlet/map/rogue_like_map.h"
 #include "gauntlet/rogue_like_menu.h"
 #include "meta/shared/deck_views.h"
-#include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
 #include "presentation/cards/expanded_card_canvas.h"
@@ -23,7 +22,6 @@ void RogueLikeDeckMenu::Describe(Fields& fields) {
     fields.Required("skillRow", skillRow);
     fields.Required("expandedCard", expandedCard);
     fields.Required("heroPanel", heroPanel);
-    fields.Required("heroImage", _heroImage);
     fields.Required("heroLifeText", _heroLifeText);
     fields.Required("heroNameText", _heroNameText);
     fields.Required("currentGoldText", _currentGoldText);
@@ -87,7 +85,6 @@ void RogueLikeDeckMenu::DrawScreen() {
 void RogueLikeDeckMenu::DrawHeroPanel() {
     const Hero& hero = GetHero();
     heroPanel->SetActive(true);
-    _heroImage->SetPicture(hero.sprite);
     _heroLifeText->SetNumber(hero.GetCurrentLife());
     _heroNameText->SetText(hero.GetCardName());
     _currentGoldText->SetNumber(currentGold);

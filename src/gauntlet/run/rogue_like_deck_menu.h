@@ -13,7 +13,6 @@ namespace tarnwick {
 
 class DeckList;
 class ExpandedCardCanvas;
-class Image;
 class Label;
 class RogueLikeRewardCardMenu;
 class RogueLikeUpgradeCardMenu;
@@ -114,7 +113,6 @@ private:
     void BeginUpgradeChoice();
     void HighlightUpgradeableCards();
 
-    Handle<Image> _heroImage;
     Handle<Label> _heroLifeText;
     Handle<Label> _heroNameText;
     Handle<Label> _currentGoldText;

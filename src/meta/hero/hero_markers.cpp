@@ -1,6 +1,9 @@
 #include "meta/hero/hero_markers.h"
 
 #include "engine/battle/game_control.h"
+#include "engine/cards/hero.h"
+#include "gauntlet/rogue_like_menu.h"
+#include "gauntlet/run/rogue_like_deck_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "platform/graphics/image.h"
@@ -22,6 +25,8 @@ void ReplaceWithHeroImage::OnShown() {
 void ReplaceWithHeroImage::ShowPortrait() {
     if (GC().gameMode == GameMode::Campaign && MS().heroMenu->heroSavedProgress) {
         Object().Get<Image>().SetPicture(MS().GetAvatarSprite());
+    } else if (GC().gameMode == GameMode::Roguelike) {
+        Object().Get<Image>().SetPicture(MS().rogueLikeMenu->rogueLikeDeckMenu->GetHero().sprite);
     }
 }
 

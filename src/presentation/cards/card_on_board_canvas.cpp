@@ -64,8 +64,7 @@ void CardOnBoardCanvas::ShowCharacter(const Character& character) const {
     ShowStat("AttackImage",
              hero && displayOnly ? printed : character.GetCurrentAttackWithPrevention(), printed);
     if (hero) {
-        // The Gauntlet's heroes carry their wounds from battle to battle.
-        ShowHeroLife(*hero, displayOnly && GC().gameMode != GameMode::Roguelike);
+        ShowHeroLife(*hero, displayOnly);
         const int armour = hero->initialArmour;
         ShowArmour(displayOnly ? armour : hero->GetCurrentArmor(), armour);
     } else {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/battle/game_control.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/cards/hero.h"
 #include "engine/core/screen_services.h"
@@ -70,7 +71,8 @@ void CardView::ShowArmour(int value, int printed) const {
 }
 
 void CardView::ShowHeroLife(const Hero& hero, bool printed) const {
-    if (!printed) {
+    // The Gauntlet's heroes carry their wounds from battle to battle.
+    if (!printed || GC().gameMode == GameMode::Roguelike) {
         ShowStat("LifeImage", hero.GetCurrentLife(), hero.initialLife);
         return;
     }
