@@ -34,8 +34,8 @@ protected:
         StageRun(*player);
     }
 
-    RogueLikeDeckMenu& Run() { return *StagedGauntlet(*player).rogueLikeDeckMenu; }
-    RogueLikeShopMenu& Shop() { return *StagedGauntlet(*player).rogueLikeShopMenu; }
+    RogueLikeDeckMenu& Run() { return RunOf(*player); }
+    RogueLikeShopMenu& Shop() { return *GauntletOf(*player).rogueLikeShopMenu; }
     Card* The(std::string_view id) { return player->Service<Catalog>().Find<Card>(id); }
     int Life() { return Run().GetHero().GetCurrentLife(); }
     std::vector<std::string> Deck() { return IDsOf(Run().cardsInDeck); }
@@ -266,7 +266,7 @@ TEST_F(GauntletPlaces, AnEventsWholeOutcomeIsSavedAsSoonAsItIsChosen) {
         const std::vector<std::string> deck = Deck();
         ReadNotice();
         // The run screen reads the run from its record.
-        StagedGauntlet(*player).ShowMenu();
+        GauntletOf(*player).ShowMenu();
         Run().ShowMenu();
         EXPECT_EQ(Life(), one.lifeAfter);
         EXPECT_EQ(Run().GetHero().GetMaxLife(), one.maxLifeAfter);
@@ -316,7 +316,7 @@ TEST_F(GauntletPlaces, HastyTapsAlwaysEndOnTheMapAndNeverInDebt) {
         Run().currentGold = 120;
         SetLife(chance.Range(58, 61));
         if (visit % 5 == 0) {
-            StagedGauntlet(*player).HideAll();
+            GauntletOf(*player).HideAll();
             Run().ShowRewardChoices(RogueLikeRewardType::Normal);
         } else if (visit % 5 == 1) {
             const auto events = player->Service<Catalog>().All<RogueLikeEvent>();

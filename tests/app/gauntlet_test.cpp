@@ -62,7 +62,9 @@ protected:
         ASSERT_TRUE(player->WaitUntil([&] { return !InBattle(); }, 10));
     }
 
-    std::string Analytics() { return OutputOf("cat " + (data.Path() / "analytics-engine.log").string()); }
+    std::string Analytics() {
+        return OutputOf("cat " + (data.Path() / "analytics-engine.log").string());
+    }
 };
 
 TEST_F(GauntletTest, ANewRunIsStoredWholeAndComesBackWithCardsFromOutsideThePool) {
@@ -156,8 +158,8 @@ TEST_F(GauntletTest, EnemiesGrowWithColumnAndSeasonAndWoundsAndGoldCarryOn) {
     };
     BeginRun();
     int life = 60;
-    for (const Case& c : {Case{EasyEncounter, 5, 2, 30, 33, 10, 20},
-                          Case{MediumEncounter, 9, 1, 56, 63, 20, 40}}) {
+    for (const Case& c :
+         {Case{EasyEncounter, 5, 2, 30, 33, 10, 20}, Case{MediumEncounter, 9, 1, 56, 63, 20, 40}}) {
         const int gold = Run().currentGold;
         Map().seasonsCompleted = c.seasons;
         Enter(c.column, c.type);
@@ -190,7 +192,8 @@ TEST_F(GauntletTest, ABeatenBossOpensTheNextSeasonAtFullLifeAndLeavesNothingBehi
 
     Enter(2, EasyEncounter);
     EXPECT_FALSE(Battle().gameSetupAction);
-    for (const auto& placed : {Battle().cardsInPlay1, Battle().cardsInPlay2, Battle().sigilsInPlay2}) {
+    for (const auto& placed :
+         {Battle().cardsInPlay1, Battle().cardsInPlay2, Battle().sigilsInPlay2}) {
         EXPECT_THAT(placed, testing::IsEmpty());
     }
 }

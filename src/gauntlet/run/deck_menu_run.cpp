@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kStartingLife = 60;
 
-std::vector<std::string> IdentifiersOf(const std::vector<Card*>& cards) {
-    std::vector<std::string> identifiers;
-    for (const Card* card : cards) identifiers.push_back(card->uniqueID);
-    return identifiers;
-}
-
 }  // namespace
 
 void RogueLikeDeckMenu::DescribeRun(Fields& fields) {
@@ -95,9 +89,9 @@ void RogueLikeDeckMenu::SaveRogueLikeProgress() {
     record.bossesDefeated = bossesDefeated;
     record.currentGold = currentGold;
     record.rogueLikeHeroStatus = rogueLikeHeroStatus;
-    record.cardsInDeck = IdentifiersOf(cardsInDeck);
-    record.skillsEquipped = IdentifiersOf(skillsEquipped);
-    record.cardChoices = IdentifiersOf(cardChoices);
+    record.cardsInDeck = IDsOf(cardsInDeck);
+    record.skillsEquipped = IDsOf(skillsEquipped);
+    record.cardChoices = IDsOf(cardChoices);
     record.mapData = Map().SaveMap();
     StoreRecord(GetScene().Service<Preferences>(), RogueLikeSavedProgress::kKey, record);
 }

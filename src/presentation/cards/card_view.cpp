@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/battle/game_control.h"
 #include "engine/battle/battle_definition.h"
+#include "engine/battle/game_control.h"
 #include "engine/cards/hero.h"
 #include "engine/core/screen_services.h"
 #include "platform/graphics/image.h"

@@ -54,8 +54,7 @@ Report RunBot(Arguments& arguments, Log& log) {
     Report report;
     report.Add("finished", finished).Add("battles", bot.battles).Add("wins", bot.wins);
     if (bot.seasons) report.Add("seasons", *bot.seasons);
-    return report.Add("errors", log.ErrorCount())
-        .FailIf(!finished);
+    return report.Add("errors", log.ErrorCount()).FailIf(!finished);
 }
 
 }  // namespace tarnwick

@@ -87,7 +87,8 @@ void VisitShop(Bot& bot, const RogueLikeShopMenu& shop) {
         return shop.PriceOf(*entry) <= RunOf(bot).currentGold;
     };
     const Card* removal = shop.terms.removalServiceCard;
-    for (const Card* card : SortedBy(shop.cardsNotYetPurchased, [](auto* c) { return -Appeal(c); })) {
+    for (const Card* card :
+         SortedBy(shop.cardsNotYetPurchased, [](auto* c) { return -Appeal(c); })) {
         if (card != removal && affordable(card)) Buy(bot, shop, *card);
     }
     if (affordable(removal)) {

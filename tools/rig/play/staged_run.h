@@ -4,13 +4,12 @@
 
 #include "gauntlet/map/season_map.h"
 #include "gauntlet/rogue_like_menu.h"
-#include "rig/driver.h"
+#include "rig/play/gauntlet.h"
 
 // For tests and pictures: a Gauntlet run that meets the places they want to see.
 
 namespace tarnwick {
 
-RogueLikeMenu& StagedGauntlet(Driver& driver);
 /// From the title screen, with no run stored. Ends on the run screen of a new Warrior.
 void StageRun(Driver& driver);
 /// Puts the hero before the season's first point, gives it that type, and taps it.

@@ -19,7 +19,7 @@ void Show(Tour& tour, const std::string& picture) {
 void VisitReward(Tour& tour, RogueLikeDeckMenu& run) {
     run.AddGold(140);
     run.ShowRewardChoices(RogueLikeRewardType::Normal);
-    StagedGauntlet(tour).rogueLikeGoldRewardMenu->ShowMenu(40);
+    GauntletOf(tour).rogueLikeGoldRewardMenu->ShowMenu(40);
     Show(tour, "reward");
     tour.Tap("Reward/Panel/Cards/Second");
     Show(tour, "reward-selected");
@@ -62,7 +62,7 @@ void VisitGauntletPlaces(Tour& tour) {
     tour.StartUp();
     tour.Wait(2);
     StageRun(tour);
-    RogueLikeDeckMenu& run = *StagedGauntlet(tour).rogueLikeDeckMenu;
+    RogueLikeDeckMenu& run = RunOf(tour);
     VisitReward(tour, run);
     VisitCampsite(tour, run);
     VisitPedlar(tour);
