@@ -7,8 +7,10 @@
 #include "campaign/encounters/post_match_summary_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
 #include "campaign/world/campaign_menu.h"
+#include "engine/battle/game_control.h"
 #include "engine/core/menu_events.h"
 #include "gauntlet/rogue_like_menu.h"
+#include "gauntlet/run/rogue_like_deck_menu.h"
 #include "meta/hero/character_creation_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/options/options_menu.h"
@@ -62,6 +64,7 @@ void MenuSystem::Offer(Operations& operations) {
     operations("ShowPuzzlesMenu", &MenuSystem::ShowPuzzlesMenu);
     operations("OpenAllQuests", &MenuSystem::OpenAllQuests);
     operations("GetAllRewards", &MenuSystem::GetAllRewards);
+    operations("AddGold", &MenuSystem::AddGold);
     operations("ShowRogueLikeMenu", &MenuSystem::ShowRogueLikeMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
@@ -117,6 +120,11 @@ void MenuSystem::ShowRogueLikeMenu() {
     ClearMenus();
     rogueLikeMenu->ShowDeckMenu();
     LogEvent("Open_Gauntlet");
+}
+
+void MenuSystem::AddGold(int amount) {
+    if (GC().gameMode == GameMode::Roguelike) rogueLikeMenu->rogueLikeDeckMenu->AddGold(amount);
+    if (GC().gameMode == GameMode::Campaign) heroMenu->AddGold(amount);
 }
 
 // Each language may have a community of its own.

@@ -65,6 +65,8 @@ public:
     // For developers.
     void OpenAllQuests();
     void GetAllRewards();
+    /// To the hero of the current mode, if it has a purse.
+    void AddGold(int amount);
 
     // The outside links. An empty address means that there is no such link.
     std::string CommunityAddress() const;
