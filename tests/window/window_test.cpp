@@ -88,6 +88,8 @@ public:
 
     Patch Look(std::string_view path) {
         Wait(2);
+        // Saving waits for the pictures that are still being read.
+        _window.SavePicture(GetScene(), TemporaryFolder().Path() / "look.png");
         // Twice, because the display may be a frame behind.
         for (int frame = 0; frame < 2; ++frame) _window.Show(GetScene());
         return Patch(At(path).ScreenPosition());

@@ -38,6 +38,7 @@ void RogueLikeMap::Describe(Fields& fields) {
     fields("maxPointsPerLine", maxPointsPerLine);
     fields.Required("scrollView", _scrollView);
     fields.Required("mapPointsHolder", _mapPointsHolder);
+    fields.Required("pathsHolder", _pathsHolder);
     fields.Required("mapPointPrefab", _mapPointPrefab);
     fields("cellSize", _cellSize);
     fields("bossOffset", _bossOffset);
@@ -91,9 +92,10 @@ void RogueLikeMap::ShowMenu() {
 void RogueLikeMap::RenderMap() {
     _allButtons.clear();
     _mapPointsHolder->DestroyChildren();
+    _pathsHolder->DestroyChildren();
     for (PointIndex point = 0; point < Count(allMapPoints); ++point) {
         auto& button = _mapPointPrefab->Clone<RogueLikePointButton>(*_mapPointsHolder);
-        button.Render(*this, point);
+        button.Render(*this, point, *_pathsHolder);
         _allButtons.emplace_back(&button);
     }
     _mapBackground->picture = InTurn(_mapBackgrounds, seasonsCompleted);

@@ -64,6 +64,7 @@ private:
 
     Handle<ScrollView> _scrollView;
     Handle<GameObject> _mapPointsHolder;
+    Handle<GameObject> _pathsHolder;
     const Template* _mapPointPrefab = nullptr;
     Vec2 _cellSize;
     /// How far the boss, who is drawn larger, stands out of the grid.

@@ -36,10 +36,10 @@ void RogueLikePointButton::Describe(Fields& fields) {
         "needs one for each type of point");
 }
 
-void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint) {
+void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint, GameObject& paths) {
     const RogueLikePoint& point = map.allMapPoints.at(mapPoint);
     Object().position = map.PositionOf(mapPoint);
-    DrawPaths(map, mapPoint);
+    DrawPaths(map, mapPoint, paths);
 
     pointButton->onClick = [map = Handle(&map), mapPoint] { map->PlayerPressedMapPoint(mapPoint); };
     GameObject& icon = pointButton->Object();
@@ -53,14 +53,15 @@ void RogueLikePointButton::Render(RogueLikeMap& map, PointIndex mapPoint) {
                {.ease = Ease::InSine, .loops = TweenOptions::kForever, .pingPong = true});
 }
 
-void RogueLikePointButton::DrawPaths(const RogueLikeMap& map, PointIndex mapPoint) const {
+void RogueLikePointButton::DrawPaths(const RogueLikeMap& map, PointIndex mapPoint,
+                                     GameObject& paths) const {
     const RogueLikePoint& point = map.allMapPoints[mapPoint];
     // The paths are translucent, so a repeated link would stand out.
     const std::set links(point.linkedBackPoints.begin(), point.linkedBackPoints.end());
     for (const PointIndex from : links) {
         const Template& look = from == map.playerCurrentPoint ? *_openLine : *_line;
-        Line& path = look.Clone<Line>(Object());
-        path.points = {map.PositionOf(from) - Object().position, {}};
+        Line& path = look.Clone<Line>(paths);
+        path.points = {map.PositionOf(from), map.PositionOf(mapPoint)};
         if (IsPassed(map, point)) path.Object().opacity = kPassedPathOpacity;
     }
 }

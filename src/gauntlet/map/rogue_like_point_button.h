@@ -19,10 +19,11 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void Render(RogueLikeMap& map, PointIndex mapPoint);
+    /// The paths go into `paths`, which lies behind all points.
+    void Render(RogueLikeMap& map, PointIndex mapPoint, GameObject& paths);
 
 private:
-    void DrawPaths(const RogueLikeMap& map, PointIndex mapPoint) const;
+    void DrawPaths(const RogueLikeMap& map, PointIndex mapPoint, GameObject& paths) const;
 
     /// By `RogueLikePointType`.
     std::vector<const Picture*> _buttonIcons;

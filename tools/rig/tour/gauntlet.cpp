@@ -61,7 +61,9 @@ void VisitGauntlet(Tour& tour) {
     Show(tour, "run");
     tour.Tap(RunOf(tour).deckList->Rows().back()->Object());
     Show(tour, "run-zoom");
-    GoToMap(tour);
+    tour.Tap("Run/Forward");
+    tour.Wait(0.3F);
+    tour.TakePicture("gauntlet-slide");
     Show(tour, "map-0");
     VisitLaterSeasons(tour);
     LoseToTheBoss(tour);
