@@ -56,6 +56,8 @@ void MenuSystem::ShowPostMatchSummary(const GameExitedEvent& result) {
     ClearMenus();
     switch (GC().gameMode) {
         case GameMode::Roguelike:
+            // Without a point on the map it was a developer's staged battle.
+            if (!rogueLikeMenu->rogueLikeMap->playerCurrentPoint) return mainMenu->ShowMenu();
             return rogueLikeMenu->rogueLikeMap->BattleCompleted(result.p1win, result.heroLife);
         case GameMode::Arena:
             return arenaMenu->CompleteBattle(result.p1win, result.surrendered,
