@@ -127,7 +127,9 @@ private:
 }  // namespace
 
 Report RunMonkey(Arguments& arguments, Log& log) {
-    const GameSettings settings = TakeGameSettings(arguments);
+    GameSettings settings = TakeGameSettings(arguments);
+    // It opens every point of the Gauntlet's map to a player who never wins a battle.
+    settings.switches.testMode = arguments.TakeFlag("--test-mode");
     const int inputs = arguments.TakeNumber("--inputs", 1000);
     arguments.RejectRest();
 
