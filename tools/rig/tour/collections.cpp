@@ -1,4 +1,5 @@
 #include "campaign/quests/encounter.h"
+#include "campaign/tutorial/tutorial_control.h"
 #include "engine/battle/game_control.h"
 #include "engine/cards/card.h"
 #include "engine/core/menu_events.h"
@@ -9,6 +10,7 @@
 #include "rig/play/collection.h"
 #include "rig/play/hero.h"
 #include "rig/play/menus.h"
+#include "rig/play/tutorial.h"
 #include "rig/tour/tour.h"
 
 namespace tarnwick {
@@ -24,6 +26,7 @@ void CreateCollector(Tour& tour) {
     tour.StartUp();
     tour.Wait(2);
     CreateFirstHero(tour, "Maren Ashdown");
+    TutorialOf(tour).DigestMessage(TutorialMessageType::TutorialComplete);
     for (const ShopDefinition* shop : tour.Service<Catalog>().All<ShopDefinition>()) {
         HeroOf(tour).cards.cardsOwned.insert(HeroOf(tour).cards.cardsOwned.end(),
                                              shop->cardsOnSale.begin(), shop->cardsOnSale.end());

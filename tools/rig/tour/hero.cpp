@@ -62,6 +62,8 @@ void VisitSaveSlots(Tour& tour) {
     Show(tour, "save-slots");
 
     tour.Tap("Rows/Slot2");
+    Show(tour, "tutorial-question");
+    tour.Tap("ChoiceDialogueMenu/Panel/First");
     Show(tour, "hero-creation");
     tour.Tap("CharacterCreationMenu/Panel/Previous");
     tour.Tap("Form/Difficulty");
