@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::size_t kMostBytes = std::size_t{80} << 20;
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 /// A frame may do without a few small pictures, but not without more, or without a backdrop.
 constexpr int kMostMissing = 8;
 constexpr float kBackdropHeight = 300;
