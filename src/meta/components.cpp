@@ -4,12 +4,6 @@
 #include "meta/crafting/crafting_menu.h"
 #include "meta/crafting/recipe_book.h"
 #include "meta/deck_builder/deck_builder_menu.h"
-#include "meta/shared/card_filters.h"
-#include "meta/shared/card_grid.h"
-#include "meta/shared/card_shelf.h"
-#include "meta/shared/card_slot.h"
-#include "meta/shared/deck_views.h"
-#include "meta/shops/shop_menu.h"
 #include "meta/dialogs/dialogs.h"
 #include "meta/hero/card_choice_panel.h"
 #include "meta/hero/character_creation_menu.h"
@@ -22,6 +16,12 @@
 #include "meta/options/options_menu.h"
 #include "meta/saving/save_control.h"
 #include "meta/saving/save_notices.h"
+#include "meta/shared/card_filters.h"
+#include "meta/shared/card_grid.h"
+#include "meta/shared/card_shelf.h"
+#include "meta/shared/card_slot.h"
+#include "meta/shared/deck_views.h"
+#include "meta/shops/shop_menu.h"
 #include "meta/start/bootup.h"
 #include "meta/start/main_menu.h"
 #include "platform/screens/component_types.h"
@@ -33,7 +33,7 @@ void AddMetaComponents(ComponentTypes& types) {
     types.Add<MenuSystem>("MenuSystem");
     types.Add<ProgressSystem>("ProgressSystem");
     types.Add<AnalyticsControl>("AnalyticsControl");
-    types.Add<WriteFailureNotice>("WriteFailureNotice");
+    types.Add<StorageNotices>("StorageNotices");
     types.Add<SaveControl>("SaveControl");
     types.Add<MainMenu>("MainMenu");
     types.Add<CharacterCreationMenu>("CharacterCreationMenu");

@@ -1,5 +1,7 @@
 #include "rig/play/menus.h"
 
+#include <fstream>
+
 #include "engine/core/menu_events.h"
 #include "meta/hub/menu_system.h"
 #include "platform/base/text.h"
@@ -125,6 +127,17 @@ TEST_F(MenusTest, BothAnalyticsFilesGetEveryEventExceptInTestMode) {
     for (const char* file : {"analytics-engine.log", "analytics-mobile.log"}) {
         EXPECT_EQ(data.Read(file), "login\nOpen_Puzzles\ncraft_card_Yew_Bow\n");
     }
+}
+
+TEST_F(MenusTest, AStoreThatCannotBeReadIsShownOnce) {
+    std::ofstream(data.Path() / "preferences.json") << "{ cut short";
+    Start();
+    player->Wait(1);
+    EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
+    DismissNotice(*player);
+    player->Wait(2);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+    log.errors.clear();
 }
 
 TEST_F(MenusTest, AFailedWriteIsShownOnce) {

@@ -103,6 +103,23 @@ TEST_F(BattleInput, OnlyTheOpenHandComplainsOfMissingMana) {
     EXPECT_FALSE(driver.Find("NoManaPrompt"));
 }
 
+TEST_F(BattleInput, ASurrenderLeavesNothingFrozenOnTheScreen) {
+    Begin({.deck = {"giant", "wolf"}});
+    const Card& giant = *Me().cardsInHand[0];
+    Tap(giant);
+    DragTo(giant, {0, 0});
+    DragTo(*Me().cardsInHand[1], {0, 0});
+    driver.Tap("OptionsButton");
+    ASSERT_TRUE(driver.Find("NoManaPrompt") && driver.Find("CastingCard"));
+    ASSERT_LT(driver.At("Mana1").scale.x, 1);
+
+    driver.Tap("Buttons/Surrender");
+
+    EXPECT_FALSE(driver.Find("NoManaPrompt"));
+    EXPECT_FALSE(driver.Find("CastingCard"));
+    EXPECT_EQ(driver.At("Mana1").scale.x, 1);
+}
+
 TEST_F(BattleInput, TheDelayZoneTakesOneCardFromTheHandAndShowsItsFaceOnlyZoomed) {
     Begin({.deck = {"dart", "wolf"}, .board = {"wolf"}}, {}, GameMode::Roguelike);
     const Vec2 zone = driver.At("Player1DelayZone").WorldPosition();

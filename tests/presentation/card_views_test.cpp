@@ -1,3 +1,5 @@
+#include "meta/hero/hero_menu.h"
+#include "meta/hub/menu_system.h"
 #include "platform/screens/template.h"
 #include "presentation/battle_screen.h"
 #include "presentation/cards/card_slot_panel.h"
@@ -66,6 +68,16 @@ TEST_F(CardViews, LiveNumbersAreColouredAgainstThePrintedOnes) {
     view.RenderMenuCard(wolf);
     EXPECT_EQ(shown("ManaImage"), in("2", "white"));
     EXPECT_EQ(shown("LifeImage"), in("5", "white"));
+}
+
+TEST_F(CardViews, TheLogDoesNotBalanceAFallenEnemyASecondTime) {
+    driver.Central().ms->heroMenu->balancingPercentage = 20;
+    Begin({}, {}, GameMode::Campaign);
+
+    Enemy().DestroyCard(Enemy().GetHero());
+
+    const auto& entry = driver.At("Log/Viewport/Content").Children().back()->Get<CardCanvas>();
+    EXPECT_EQ(entry.Panel().Get<Label>("LifeImage/Text").Text(), "36");
 }
 
 struct RowListener : BaseGameSystem {

@@ -95,8 +95,7 @@ void CutSceneControl::ShowPicture(const CutSceneStep& step) {
     if (step.playerSpeaks) ShowFigure(picture.At("Player"), MS().GetAvatarSprite());
     if (step.speaker) ShowFigure(picture.At("Speaker"), step.speaker->GetSprite());
     if (step.shows) ShowFigure(picture.At("Subject"), step.shows->GetSprite());
-    picture.opacity = 0;
-    TweenFade(picture, 1, kPictureFadeSeconds, {.ease = Ease::InOutSine});
+    TweenAppear(picture, kPictureFadeSeconds, {.ease = Ease::InOutSine});
 }
 
 std::string CutSceneControl::SpeakerName(const CutSceneStep& step) const {

@@ -73,10 +73,7 @@ void EncounterMenu::ShowEncounter(Encounter& encounter) {
     // Otherwise an arrival could change `battle` behind a cut-scene or a question about this one.
     MS().campaignMenu->CancelJourney();
     battle = &encounter;
-    CancelTweens(Object());
-    Object().SetActive(true);
-    Object().opacity = 0;
-    TweenFade(Object(), 1, kFadeSeconds);
+    TweenAppear(Object(), kFadeSeconds);
 
     const MapLocation& location = LocationOf(encounter, MS());
     _locationText->SetText(location.GetName());

@@ -3,7 +3,6 @@
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
-#include "platform/base/text.h"
 #include "platform/graphics/animation.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
@@ -82,7 +81,7 @@ void CardChoicePanel::ConfirmCardSelection() {
         DrawCardsToChoose();
     }
     if (Count(selection) == 1) {
-        MS().LogEvent("level_up_card_" + ReplaceAll(selection.front()->uniqueID, " ", "_"));
+        MS().LogEvent("level_up_card_" + selection.front()->uniqueID);
     }
 }
 

@@ -20,9 +20,6 @@ constexpr float kZoomOverPopup = 0;
 constexpr float kZoomOverCollection = -110;
 constexpr float kZoomOverClassTab = 98;
 
-/// In the deck builder the zoomed card waits, in case the tap is the first of a double tap.
-constexpr float kDoubleTapSeconds = 0.3F;
-
 void ShowTab(Button& tab, bool selected) {
     tab.SetInteractable(!selected);
     tab.Object().At("Selected").SetActive(selected);
@@ -87,7 +84,8 @@ void HeroMenu::ShowExpandedCard(Card& card) {
     expandedCard->Settings(CanvasAnchor::Center,
                            maxClassPopupMenu->Object().IsActive() ? kZoomOverPopup : pageX);
     expandedCard->RenderMenuCard(card);
-    expandedCard->ZoomIn(deckPage ? kDoubleTapSeconds : 0);
+    // In the deck builder the card waits, in case the tap is the first of a double tap.
+    expandedCard->ZoomIn(deckPage ? DeckBuilderMenu::kDoubleTapSeconds : 0);
 }
 
 void HeroMenu::HideExpandedCard() {

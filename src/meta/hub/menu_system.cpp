@@ -47,7 +47,6 @@ void MenuSystem::Describe(Fields& fields) {
     fields.Required("rogueLikeMenu", rogueLikeMenu);
     fields.Required("csc", csc);
     fields.Required("introCutScenePrefab", introCutScenePrefab);
-    fields.Required("menuCamera", menuCamera);
     fields.Required("gameCamera", gameCamera);
     fields.Required("battleVersusIntro", _battleVersusIntro);
     fields.Required("optionsButton", _optionsButton);
@@ -78,10 +77,6 @@ void MenuSystem::OnStart() {
         ClearMenus();
         mainMenu->ShowMenu();
     });
-}
-
-Camera& MenuSystem::GetCamera() const {
-    return menuCamera->Object().IsShown() ? *menuCamera : *gameCamera;
 }
 
 void MenuSystem::ShowMenuSystem() {

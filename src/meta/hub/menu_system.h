@@ -42,14 +42,11 @@ public:
     Handle<RogueLikeMenu> rogueLikeMenu;
     Handle<CutSceneControl> csc;
     CutSceneDialogue* introCutScenePrefab = nullptr;
-    Handle<Camera> menuCamera;
     Handle<Camera> gameCamera;
 
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
 
-    /// The camera that the player is looking through.
-    Camera& GetCamera() const;
     void ShowMenuSystem();
     void HideMenuSystem();
     void HideAllMenus();

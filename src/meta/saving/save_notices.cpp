@@ -13,8 +13,11 @@ void ReportDamagedRecord(const BaseGameSystem& reader, const std::string& damage
             "This saved game could not be read. It has been kept aside, and you start afresh.")});
 }
 
-void WriteFailureNotice::OnUpdate(float /*seconds*/) {
-    const auto reason = GetScene().Service<Preferences>().TakeWriteFailure();
+void StorageNotices::OnUpdate(float /*seconds*/) {
+    auto& preferences = GetScene().Service<Preferences>();
+    if (preferences.TakeLoss()) ReportDamagedRecord(*this, "Starting with an empty store");
+
+    const auto reason = preferences.TakeWriteFailure();
     if (!reason) return;
     const std::string notice =
         MS().GetLocalizedString("Your progress could not be saved. The game will keep trying.");

@@ -19,8 +19,8 @@ Record LoadRecordOrNew(const BaseGameSystem& reader, std::string_view key,
     return std::move(loaded.record).value_or(Record{});
 }
 
-/// Tells the player when the preferences store cannot be written.
-class WriteFailureNotice : public BaseGameSystem {
+/// Tells the player when the preferences store could not be read, or cannot be written.
+class StorageNotices : public BaseGameSystem {
     void OnUpdate(float seconds) override;
 };
 

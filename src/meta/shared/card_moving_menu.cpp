@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr float kDoubleTapSeconds = 0.3F;
 /// The wait keeps a plain tap from flashing the shadow.
 constexpr float kShadowDelay = 0.3F;
 constexpr float kShadowFadeSeconds = 0.4F;
@@ -43,9 +42,7 @@ void CardMovingMenu::DraggingCard(Card& card, const CardCanvas* /*view*/) {
     _initialTouchPos = GetScene().Service<Pointer>().Position();
 
     _cardBeingDraggedShadow->RenderMenuCard(card);
-    GameObject& shadow = _cardBeingDraggedShadow->Object();
-    shadow.opacity = 0;
-    TweenFade(shadow, 1, kShadowFadeSeconds, {.delay = kShadowDelay});
+    TweenAppear(_cardBeingDraggedShadow->Object(), kShadowFadeSeconds, {.delay = kShadowDelay});
 }
 
 void CardMovingMenu::OnUpdate(float seconds) {

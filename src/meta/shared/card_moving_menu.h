@@ -10,6 +10,8 @@ namespace tarnwick {
 /// A menu whose cards move between its areas, by drag and drop or by a double tap.
 class CardMovingMenu : public Menu {
 public:
+    static constexpr float kDoubleTapSeconds = 0.3F;
+
     Handle<Card> cardBeingDragged;
     int areaDraggedFrom = 0;
     /// The last area that the pointer entered. It stays the drop area when the pointer leaves it.

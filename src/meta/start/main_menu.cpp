@@ -11,13 +11,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.7F;
 
-void FadeIn(GameObject& object, float delay = 0) {
-    CancelTweens(object);
-    object.SetActive(true);
-    object.opacity = 0;
-    TweenFade(object, 1, kFadeSeconds, {.delay = delay});
-}
-
 }  // namespace
 
 void MainMenu::Describe(Fields& fields) {
@@ -56,15 +49,15 @@ void MainMenu::ShowMenu() {
     modeSelectPanel->SetActive(false);
     saveSlotPanel->SetActive(false);
     ShowTitle(true);
-    FadeIn(*playButton, /*delay=*/kFadeSeconds);
-    FadeIn(*quitButton);
-    FadeIn(*optionsButton);
+    TweenAppear(*playButton, kFadeSeconds, {.delay = kFadeSeconds});
+    TweenAppear(*quitButton, kFadeSeconds);
+    TweenAppear(*optionsButton, kFadeSeconds);
     communityButton->SetActive(!MS().CommunityAddress().empty());
 }
 
 void MainMenu::ShowModeSelect() {
     ShowTitle(false);
-    FadeIn(*quitButton);
+    TweenAppear(*quitButton, kFadeSeconds);
     saveSlotPanel->SetActive(false);
     modeSelectPanel->SetActive(true);
 }

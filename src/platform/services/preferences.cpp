@@ -13,7 +13,8 @@ Preferences::Preferences(const std::filesystem::path& folder, Log& log)
     : _log(&log),
       _file(std::in_place, folder, log),
       _values(_file->Load()),
-      _changed(_file->WasRecovered()) {}
+      _changed(_file->WasRecovered()),
+      _untoldLoss(_file->WasLost()) {}
 
 const Json& Preferences::ValueOf(std::string_view key) const {
     static const Json absent;
@@ -105,6 +106,10 @@ bool Preferences::Commit() {
 
 std::optional<std::string> Preferences::TakeWriteFailure() {
     return std::exchange(_untoldFailure, std::nullopt);
+}
+
+bool Preferences::TakeLoss() {
+    return std::exchange(_untoldLoss, false);
 }
 
 }  // namespace tarnwick

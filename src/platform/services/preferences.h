@@ -48,6 +48,8 @@ public:
     /// Why writing fails, such as "No space left on device". It is handed out once, and again only
     /// if writing works in between, so that the player gets one notice.
     std::optional<std::string> TakeWriteFailure();
+    /// True once, if the store starts empty because its files could not be read.
+    bool TakeLoss();
 
 private:
     const Json& ValueOf(std::string_view key) const;
@@ -57,6 +59,7 @@ private:
     std::optional<PreferencesFile> _file;
     PreferenceValues _values;
     bool _changed = false;
+    bool _untoldLoss = false;
     bool _failing = false;
     int _framesUntilRetry = 0;
     std::optional<std::string> _untoldFailure;

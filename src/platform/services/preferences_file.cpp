@@ -58,6 +58,7 @@ PreferenceValues PreferencesFile::Load() {
         values = LoadFrom(_previous);
         _recovered = values.has_value();
     }
+    _lost = !values && !_unreadable.empty();
     _log.Guard([this] { SetAsideUnreadable(); });
     if (_recovered) _log.Info("Using the previous good copy, " + _previous.string());
     return values.value_or(PreferenceValues{});

@@ -25,6 +25,8 @@ public:
     PreferenceValues Load();
     /// Whether `Load` had to fall back on the previous copy.
     bool WasRecovered() const { return _recovered; }
+    /// Whether `Load` found something, and could read none of it.
+    bool WasLost() const { return _lost; }
 
     /// Throws a `std::system_error` on a failure, which leaves the old contents in place.
     void Save(const PreferenceValues& values);
@@ -41,6 +43,7 @@ private:
     /// Found unreadable and not yet set aside. Nothing is written while there is one.
     std::vector<std::filesystem::path> _unreadable;
     bool _recovered = false;
+    bool _lost = false;
 };
 
 }  // namespace tarnwick

@@ -61,6 +61,13 @@ void TweenFade(GameObject& object, float to, float seconds, TweenOptions options
     ChangeField(object, object.opacity, to, seconds, std::move(options));
 }
 
+void TweenAppear(GameObject& object, float seconds, TweenOptions options) {
+    CancelTweens(object);
+    object.SetActive(true);
+    object.opacity = 0;
+    TweenFade(object, 1, seconds, std::move(options));
+}
+
 void TweenColor(Graphic& graphic, Color to, float seconds, TweenOptions options) {
     ChangeField(graphic.Object(), graphic.color, to, seconds, std::move(options));
 }

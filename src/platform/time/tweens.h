@@ -32,6 +32,8 @@ void TweenMoveLocal(GameObject& object, Vec2 to, float seconds, TweenOptions opt
 void TweenRotate(GameObject& object, float to, float seconds, TweenOptions options = {});
 void TweenScale(GameObject& object, float to, float seconds, TweenOptions options = {});
 void TweenFade(GameObject& object, float to, float seconds, TweenOptions options = {});
+/// Shows the object and fades it in from nothing, in place of whatever it was doing.
+void TweenAppear(GameObject& object, float seconds, TweenOptions options = {});
 /// Bound to the graphic's object.
 void TweenColor(Graphic& graphic, Color to, float seconds, TweenOptions options = {});
 /// `apply` may capture `owner`; every other entity it needs must be captured as a handle.

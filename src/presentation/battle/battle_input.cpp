@@ -181,6 +181,14 @@ void VisualCardSystem::ShowNoManaPrompt() {
     TweenScale(gem, 0.5F, 0.4F, {.ease = Ease::OutSine, .loops = 3, .pingPong = true});
 }
 
+// A surrender stops the gem in mid-pulse, and it would keep that size in every later battle.
+void VisualCardSystem::HideNoManaPrompt() const {
+    _noManaPrompt->SetActive(false);
+    GameObject& gem = *_playerResources1->Object().Parent();
+    CancelTweens(gem);
+    gem.SetScale(1);
+}
+
 std::vector<Card*> VisualCardSystem::UsableCards() const {
     const Player& player = GC().GetPlayer1();
     std::vector<Card*> usable;

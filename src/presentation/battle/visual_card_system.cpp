@@ -87,7 +87,6 @@ void VisualCardSystem::OnGameSetup(const SetupGameEvent& setup) {
     player1SmallHand = true;
     DrawResources(GC().GetPlayer2());
     DrawResources(GC().GetPlayer1());
-    _noManaPrompt->SetActive(false);
     _boardImage->picture = boardImages.at(setup.boardInt);
 }
 
@@ -99,6 +98,7 @@ void VisualCardSystem::OnGameStarted(const GameStartedEvent& /*start*/) {
 
 void VisualCardSystem::OnGameEnded(const GameEndedEvent& end) {
     EndGesture();
+    HideNoManaPrompt();
     ShrinkHand();
     HighlightCards();
     After(kSecondsFromEndToExit, [this, result = BattleResult(end)] {

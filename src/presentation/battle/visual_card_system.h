@@ -122,6 +122,7 @@ private:
     void EndGesture();
     void ExpandHand();
     void ShowNoManaPrompt();
+    void HideNoManaPrompt() const;
     std::vector<Card*> UsableCards() const;
 
     Handle<Camera> _gameCamera;

@@ -76,8 +76,10 @@ void CardView::ShowHeroLife(const Hero& hero, bool printed) const {
         ShowStat("LifeImage", hero.GetCurrentLife(), hero.initialLife);
         return;
     }
-    // An enemy is shown with the life that it will have in battle.
-    const int life = Balanced(hero.initialLife, Required(Central().menus).GetMenuBalancing(hero));
+    // An enemy is shown with the life that it will have in battle. A battle's copy has it already.
+    const int balancing =
+        hero.controllingPlayer ? 0 : Required(Central().menus).GetMenuBalancing(hero);
+    const int life = Balanced(hero.initialLife, balancing);
     ShowStat("LifeImage", life, life);
 }
 

@@ -27,13 +27,6 @@ void Hide(GameObject& object) {
     object.SetActive(false);
 }
 
-void FadeIn(GameObject& object, float delay = 0) {
-    CancelTweens(object);
-    object.SetActive(true);
-    object.opacity = 0;
-    TweenFade(object, 1, kFadeSeconds, {.delay = delay});
-}
-
 std::string DeckCountOf(const Player& player) {
     return fmt::format("{}/{}", Count(player.cardsInDeck),
                        Count(player.cardsList) - Count(player.skills));
@@ -119,7 +112,7 @@ void GameUISystem::OnTurnStarted(const TurnStartedEvent& turn) {
     if (!turn.currentPlayer->IsPlayer1()) return;
 
     GameObject& prompt = *_yourTurnPrompt;
-    FadeIn(prompt);
+    TweenAppear(prompt, kFadeSeconds);
     prompt.SetScale(1);
     TweenScale(prompt, 1.3F, kFadeSeconds, {.ease = Ease::OutSine, .pingPong = true});
     prompt.After(kNoticeSeconds, [&prompt] { Hide(prompt); });
@@ -141,7 +134,12 @@ void GameUISystem::OnGameEnded(const GameEndedEvent& end) {
     AllowPassing(false);
     HideExpandedCard();
     Hide(*_yourTurnPrompt);
-    FadeIn(end.p1win ? *_victoryBanner : *_defeatBanner, 1);
+    // Surrendering cancels every tween, so what was on show would stay there behind the banner.
+    if (end.surrendered) {
+        _castAnimation->Stop();
+        Hide(*_speechBubble);
+    }
+    TweenAppear(end.p1win ? *_victoryBanner : *_defeatBanner, kFadeSeconds, {.delay = 1});
 }
 
 void GameUISystem::OnCardCast(const CardCastEvent& cast) {
@@ -179,7 +177,7 @@ void GameUISystem::OnCharacterSpeaks(const CharacterSpeaksEvent& speech) {
     const CardOnBoardCanvas* piece = CS().GetCardOnBoardCanvasForCard(speech.character);
     if (!piece) return;
     GameObject& bubble = *_speechBubble;
-    FadeIn(bubble);
+    TweenAppear(bubble, kFadeSeconds);
     bubble.SetScale(1.2F);
     TweenScale(bubble, 1, 0.7F, {.ease = Ease::OutBounce});
     TweenFade(bubble, 0, kFadeSeconds,
