@@ -5,6 +5,7 @@
 #include "meta/hub/menu.h"
 #include "rig/commands.h"
 #include "rig/driver.h"
+#include "rig/play/battle.h"
 
 namespace tarnwick {
 namespace {
@@ -13,6 +14,8 @@ using Targets = std::vector<Driver::Target>;
 
 /// Longer than any wait that the game imposes.
 constexpr float kPatienceSeconds = 600;
+/// The chance, at each input in a battle, that the rest of it is played with sense.
+constexpr int kPercentPlayedSensibly = 4;
 
 bool IsGear(const Driver::Target& target) {
     return target.object->name == "OptionsButton";
@@ -34,6 +37,8 @@ public:
     std::set<std::string> screens;
 
     void MakeInput() {
+        // Much of the game lies beyond a won battle, which random taps hardly ever bring about.
+        if (HasAClearBoard() && Happens(kPercentPlayedSensibly)) PlayBattle(*_driver);
         Targets targets = _driver->LiveTargets();
         if (IsHeldUp(targets)) targets = Hesitate();
         // The ways out are always at hand, and at even odds nothing would get far.
@@ -47,6 +52,8 @@ public:
 
 private:
     bool Happens(int percent) { return _chance.Range(0, 100) < percent; }
+
+    bool HasAClearBoard() { return MayMove(_driver->GC()) && !_driver->Find("OptionsMenu"); }
 
     void StartGame() {
         // The old game has to let go of the data folder first.
