@@ -63,10 +63,16 @@ public:
         return difference < kTolerance * static_cast<int>(_pixels.size());
     }
 
-    void AwaitAndClick(const std::string& what) const {
-        Await(what, [this] { return IsOnDisplay(); });
-        MoveMouse(_middle);
-        OutputOf("xdotool click 1");
+    /// Clicks as a player would: again, if the button was still fading in or nothing followed.
+    void ClickUntil(const Patch& next, const std::string& nextName) const {
+        Await(nextName, [&] {
+            if (next.IsOnDisplay()) return true;
+            if (!IsOnDisplay()) return false;
+            MoveMouse(_middle);
+            OutputOf("xdotool click 1");
+            std::this_thread::sleep_for(2s);
+            return false;
+        });
     }
 
 private:
@@ -172,9 +178,8 @@ TEST_F(WindowTest, APuzzleIsWonByMouseAndStaysMarkedAfterARestart) {
     mouse.reset();
 
     const GameProcess game(data.Path());
-    play.AwaitAndClick("play button");
-    tile.AwaitAndClick("tile");
-    Await("mark", [&] { return mark.IsOnDisplay(); });
+    play.ClickUntil(tile, "tile");
+    tile.ClickUntil(mark, "mark");
 }
 
 TEST_F(WindowTest, TheTutorialIsFollowedToItsEndByMouse) {

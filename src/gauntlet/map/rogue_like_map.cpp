@@ -175,7 +175,7 @@ void RogueLikeMap::OpenPoint() {
 // Only a battle changes the point for good.
 RogueLikePointType RogueLikeMap::RollUnknownPoint() {
     const RogueLikePointType outcome = UnknownPointOutcome(GetScene().random.Range(1, 101));
-    if (outcome == RogueLikePointType::Loot) GetScene().log.Info("Treasure");
+    if (outcome == RogueLikePointType::Loot) GetScene().log.Debug("Treasure");
     if (outcome == RogueLikePointType::EasyEncounter) {
         allMapPoints[*playerCurrentPoint].pointType = outcome;
     }
