@@ -16,7 +16,8 @@ protected:
     void SetUp() override { WriteShop("stall", "{A: 10, B: 20, C: 0, D: 4, E: 5, F: 6, S: 7}"); }
 
     void Enter(std::string_view id = "stall") {
-        Publish(PlayerReachedShopEvent{.shop = player->Service<Catalog>().Find<ShopDefinition>(id)});
+        Publish(
+            PlayerReachedShopEvent{.shop = player->Service<Catalog>().Find<ShopDefinition>(id)});
     }
     std::string Shelf() {
         player->Wait(1);

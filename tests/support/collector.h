@@ -13,8 +13,8 @@
 
 namespace tarnwick {
 
-/// A hero with no cards who is past the tutorial, in a game that also knows the creatures "A" to "J" (of cost 1, except "A"
-/// of cost 2), the weapon "W" and the skills "S" to "V".
+/// A hero with no cards who is past the tutorial, in a game that also knows the creatures "A" to
+/// "J" (of cost 1, except "A" of cost 2), the weapon "W" and the skills "S" to "V".
 class Collector : public PlayedGame {
 protected:
     using Names = std::vector<std::string>;
@@ -28,8 +28,10 @@ protected:
         add('A', "kind: Creature, life: 1, manaCost: 2");
         for (char id = 'B'; id <= 'J'; ++id) add(id, "kind: Creature, life: 1, manaCost: 1");
         for (char id = 'S'; id <= 'V'; ++id) {
-add(id, "kind: Skill, manaCost: 3, activeAbility: true," " abilities: [Heal: {requiresTarget: true}]");
-}
+            add(id,
+                "kind: Skill, manaCost: 3, activeAbility: true,"
+                " abilities: [Heal: {requiresTarget: true}]");
+        }
         add('W', "kind: Weapon, attack: 1, durability: 1, manaCost: 4");
         UseOwnContent();
         content.Write("cards/letters.yaml", yaml);

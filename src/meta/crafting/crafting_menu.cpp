@@ -152,7 +152,8 @@ void CraftingMenu::HideExpandedCard() {
 
 void CraftingMenu::OnUpdate(float seconds) {
     CardMovingMenu::OnUpdate(seconds);
-    // The zoomed card may spring up over the card that was tapped, and must not take its second tap.
+    // The zoomed card may spring up over the card that was tapped, and must not take its second
+    // tap.
     expandedCard->Object().ignoresPointer = IsSecondTap();
     FitInventory();
 }
@@ -203,7 +204,8 @@ void CraftingMenu::FitInventory() const {
     const GameObject& first = *inventoryPanel->Children().front();
     const float columnWidth = first.size.x * first.scale.x;
     auto& grid = inventoryPanel->Get<GridLayout>();
-    grid.columns = std::max(static_cast<int>(inventoryPanel->LocalRect().Size().x / columnWidth), 1);
+    grid.columns =
+        std::max(static_cast<int>(inventoryPanel->LocalRect().Size().x / columnWidth), 1);
     grid.Arrange();
 
     const Rect screen = GetScene().Root().ScreenPlacement().Bounds();

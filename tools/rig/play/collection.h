@@ -3,8 +3,8 @@
 #include "engine/core/forward.h"
 #include "rig/driver.h"
 
-// Building a deck, shopping and crafting, by taps and drags alone. Each needs its screen to be open,
-// and throws when the card is not to be found there.
+// Building a deck, shopping and crafting, by taps and drags alone. Each needs its screen to be
+// open, and throws when the card is not to be found there.
 
 namespace tarnwick {
 
