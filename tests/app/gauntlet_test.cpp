@@ -180,6 +180,13 @@ TEST_F(GauntletTest, EnemiesGrowWithColumnAndSeasonAndWoundsAndGoldCarryOn) {
     EXPECT_FALSE(InBattle());
 }
 
+TEST_F(GauntletTest, LifeGainedBeyondTheMaximumEndsWithItsBattle) {
+    BeginRun();
+    Enter(2, EasyEncounter);
+    WinWith(63);
+    EXPECT_EQ(Saved().heroCurrentLife, 60);
+}
+
 TEST_F(GauntletTest, ABeatenBossOpensTheNextSeasonAtFullLifeAndLeavesNothingBehind) {
     BeginRun();
     Enter(15, BossEncounter);

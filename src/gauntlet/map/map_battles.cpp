@@ -49,7 +49,9 @@ void RogueLikeMap::FillPlayerSide() {
 }
 
 void RogueLikeMap::BattleCompleted(bool p1Win, int newLife) {
-    Run().GetHero().SetCurrentLife(newLife);
+    // A card may have raised the maximum life, but for that battle only.
+    Hero& hero = Run().GetHero();
+    hero.SetCurrentLife(std::min(newLife, hero.GetMaxLife()));
     playerCurrentPointCompleted = true;
     Gauntlet().ShowMenu();
     LogBattle(p1Win ? "win" : "lose");
