@@ -121,6 +121,13 @@ TEST_F(ArenaTest, AWinTakesTheLossBackAndToughensTheNextEnemy) {
     EXPECT_EQ(player->GC().gameMode, GameMode::Campaign);
     EXPECT_THAT(data.Read("analytics-engine.log"),
                 testing::EndsWith("Open_Arena\nstart_battle_arena2\ncompleted_battle_arena2\n"));
+
+    ReadNotices(*player);
+    StartArenaFight(*player);
+    ASSERT_TRUE(WaitForMove(*player));
+    player->GC().EndGame(/*p1win=*/false, /*surrendered=*/false);
+    player->Wait(6);
+    EXPECT_FALSE(player->Find("NotificationMenu")) << "the campaign's advice has no place here";
 }
 
 TEST(ArenaRunTest, AWinAddsHalfTheLifeDifferenceWithinLimits) {

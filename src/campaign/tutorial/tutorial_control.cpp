@@ -29,7 +29,7 @@ void TutorialControl::OnStart() {
     ListenToBattles();
     ListenWhileEnabled<&TutorialControl::HidePointers, CutSceneShownEvent>();
     ListenWhileEnabled<&TutorialControl::HidePointers, EncounterEntryTappedEvent>();
-    ListenWhileEnabled<&TutorialControl::HidePointers, GameEndedEvent>();
+    Listen<&TutorialControl::OnGameEnded>();
     Listen<&TutorialControl::OnGameExited>();
 }
 
@@ -88,10 +88,16 @@ void TutorialControl::HidePointers() {
     tutorialPointer2->Hide();
 }
 
-// This advice outlasts the tutorial.
-void TutorialControl::OnGameExited(const GameExitedEvent& result) {
+// The mode is read now, because the Arena has left it by the time that the exit arrives here.
+void TutorialControl::OnGameEnded(const GameEndedEvent& result) {
     HidePointers();
-    if (result.p1win || GC().gameMode != GameMode::Campaign) return;
+    _lostInCampaign = !result.p1win && GC().gameMode == GameMode::Campaign;
+}
+
+// This advice outlasts the tutorial.
+void TutorialControl::OnGameExited(const GameExitedEvent& /*result*/) {
+    HidePointers();
+    if (!_lostInCampaign) return;
     Publish(NotificationShownEvent{
         .notificationText = MS().GetLocalizedString(
             "You are down but not out. Try tweaking your deck and go again. Hint: adding cards "

@@ -67,6 +67,7 @@ private:
     void ShowMessage(const std::string& text, std::vector<Sight> subjects = {});
     std::vector<Rect> AreasOf(const std::vector<Sight>& subjects) const;
     void HidePointers();
+    void OnGameEnded(const GameEndedEvent& result);
     void OnGameExited(const GameExitedEvent& result);
 
     // In the menus (menu_lessons.cpp)
@@ -100,6 +101,7 @@ private:
     Handle<NotificationMenu> _notice;
     /// A notice replaces the one before it, so the invitation waits until that one is closed.
     bool _zoomInvitationWaits = false;
+    bool _lostInCampaign = false;
 };
 
 }  // namespace tarnwick
