@@ -135,7 +135,7 @@ private:
 
 Report RunMonkey(Arguments& arguments, Log& log) {
     GameSettings settings = TakeGameSettings(arguments);
-    // It opens every point of the Gauntlet's map to a player who never wins a battle.
+    // It opens every point of the Gauntlet's map, with no battle to win first.
     settings.switches.testMode = arguments.TakeFlag("--test-mode");
     const int inputs = arguments.TakeNumber("--inputs", 1000);
     arguments.RejectRest();
