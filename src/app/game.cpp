@@ -10,6 +10,7 @@
 #include "campaign/puzzles/puzzle.h"
 #include "campaign/quests/quest_definition.h"
 #include "campaign/world/place.h"
+#include "engine/cards/card.h"
 #include "engine/content/rules_loader.h"
 #include "gauntlet/components.h"
 #include "gauntlet/events/rogue_like_event.h"
@@ -40,11 +41,13 @@ ComponentTypes AllComponentTypes() {
 
 }  // namespace
 
-Game::Game(GameSettings settings, Browser& browser, Log& log)
+Game::Game(GameSettings settings, Browser& browser, AudioOutput& audioOutput, Log& log)
     : _settings(std::move(settings)),
       _content(_settings.contentFolder),
       _localisation(_content),
       _pictures(AssetFolder()),
+      _sounds(AssetFolder()),
+      _audio(audioOutput, _sounds),
       _componentTypes(AllComponentTypes()),
       _ruleClasses(AllRuleClasses()),
       _scene(log, _settings.seed),
@@ -75,6 +78,7 @@ void Game::ProvideServices(Browser& browser) {
     _scene.Provide(_catalog);
     _scene.Provide(_localisation);
     _scene.Provide(_pictures);
+    _scene.Provide(_audio);
     _scene.Provide(_theme);
     _scene.Provide(_keyboard);
     _scene.Provide(_pointer);
@@ -85,11 +89,13 @@ void Game::RunFrame(Ticks elapsed) {
     _pointer.EndFrame();
     if (_nextScene) BuildScene(*std::exchange(_nextScene, std::nullopt));
     _preferences->EndFrame();
+    _audio.Output().EndFrame();
     ReadSomeContent();
 }
 
 void Game::ClearScene() {
     _scene.Clear();
+    _audio.Output().StopAll();
     _catalog = {};
     _catalog.origin = &_scene.Root();
 }
@@ -131,6 +137,20 @@ void Game::LoadTemplates() {
     _screens->AddTemplates(_scene, _catalog);
     _catalog.FinishLoading();
     _unusedClasses = rules.UnusedClasses();
+    AddCardTexts();
+}
+
+// The cards' own words are their English, so a card is written once. A translation file for
+// English would take their place, and the test mode's check would report each that differs.
+void Game::AddCardTexts() {
+    for (const Card* card : _catalog.All<Card>()) {
+        if (card->improves) continue;
+        if (!card->cardName.empty())
+            _localisation.AddEnglishText(card->uniqueID + "CardName", card->cardName);
+        if (!card->cardDescription.empty()) {
+            _localisation.AddEnglishText(card->uniqueID + "CardDescription", card->cardDescription);
+        }
+    }
 }
 
 void Game::ReadSomeContent() {

@@ -7,6 +7,7 @@
 #include "app/folders.h"
 #include "engine/content/rule_classes.h"
 #include "meta/analytics/analytics_back_end.h"
+#include "platform/audio/audio.h"
 #include "platform/base/developer_switches.h"
 #include "platform/content/content_files.h"
 #include "platform/graphics/pictures.h"
@@ -34,7 +35,7 @@ struct GameSettings {
 /// in the start-up scene. A fault in the content throws a `ContentError`, here or from a frame.
 class Game final : public SceneLoader {
 public:
-    Game(GameSettings settings, Browser& browser, Log& log);
+    Game(GameSettings settings, Browser& browser, AudioOutput& audioOutput, Log& log);
     ~Game() override;
 
     Scene& GetScene() { return _scene; }
@@ -58,6 +59,7 @@ private:
     void BuildStartUpScene();
     void BuildScene(const std::string& name);
     void LoadTemplates();
+    void AddCardTexts();
     void ReadSomeContent();
 
     GameSettings _settings;
@@ -67,6 +69,8 @@ private:
     ContentFiles _content;
     Localisation _localisation;
     Pictures _pictures;
+    SoundLibrary _sounds;
+    Audio _audio;
     Theme _theme;
     ComponentTypes _componentTypes;
     RuleClasses _ruleClasses;

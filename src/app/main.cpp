@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "platform/base/arguments.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window.h"
 
 namespace tarnwick {
@@ -42,7 +43,8 @@ void Play(const GameSettings& settings) {
     WallClock::time_point lastFrame = WallClock::now();
     Log log;
     DesktopBrowser browser;
-    Game game(settings, browser, log);
+    SdlAudio audio(log);
+    Game game(settings, browser, audio, log);
     Window window({.title = "Tarnwick Cards", .fontFolder = AssetFolder() / "fonts"}, log);
 
     Scene& scene = game.GetScene();

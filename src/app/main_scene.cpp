@@ -7,6 +7,7 @@
 #include "meta/saving/save_control.h"
 #include "platform/base/developer_switches.h"
 #include "platform/screens/component_types.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/battle/visual_card_system.h"
 
 namespace tarnwick {
@@ -22,6 +23,7 @@ class MainSceneControl final : public CentralControl {
         Connect(menus);
         Connect(ps);
         Connect(ac);
+        Connect(audioCon);
         Connect(sc);
 
         const auto& switches = GetScene().Service<DeveloperSwitches>();

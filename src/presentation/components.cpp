@@ -1,6 +1,8 @@
 #include "presentation/components.h"
 
 #include "platform/screens/component_types.h"
+#include "presentation/audio/audio_control.h"
+#include "presentation/audio/music_bundle.h"
 #include "presentation/battle/arrow_control.h"
 #include "presentation/battle/battle_versus_intro.h"
 #include "presentation/battle/tap_effects.h"
@@ -17,6 +19,7 @@ namespace tarnwick {
 void AddPresentationComponents(ComponentTypes& types) {
     types.Add<AnimationEffect>("AnimationEffect");
     types.Add<ArrowControl>("ArrowControl");
+    types.Add<AudioControl>("AudioControl");
     types.Add<BattleVersusIntro>("BattleVersusIntro");
     types.Add<CardCanvas>("CardCanvas");
     types.Add<CardFaces>("CardFaces");
@@ -27,6 +30,7 @@ void AddPresentationComponents(ComponentTypes& types) {
     types.Add<CastAnimation>("CastAnimation");
     types.Add<ExpandedCardCanvas>("ExpandedCardCanvas");
     types.Add<GameUISystem>("GameUISystem");
+    types.Add<MusicBundle>("MusicBundle");
     types.Add<TapEffects>("TapEffects");
     types.Add<VisualCardSystem>("VisualCardSystem");
 }

@@ -20,10 +20,12 @@ public:
         Vec2 point;
     };
 
-    explicit Driver(Log& log, const GameSettings& settings = {}) : game(settings, browser, log) {}
+    explicit Driver(Log& log, const GameSettings& settings = {})
+        : game(settings, browser, audio, log) {}
     virtual ~Driver() = default;
 
     RecordingBrowser browser;
+    SilentAudio audio;
     Game game;
 
     Scene& GetScene() { return game.GetScene(); }

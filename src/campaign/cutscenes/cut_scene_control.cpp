@@ -14,6 +14,7 @@
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
 #include "platform/time/tweens.h"
+#include "presentation/audio/audio_control.h"
 
 namespace tarnwick {
 namespace {
@@ -23,6 +24,7 @@ constexpr float kPictureFadeSeconds = 2;
 constexpr float kDialogueOutSeconds = 0.3F;
 constexpr float kDialogueInSeconds = 0.4F;
 constexpr float kClosingSeconds = 0.7F;
+constexpr float kClipDelaySeconds = 0.3F;
 
 /// Puts a picture into one of a step's windows and shows that window.
 void ShowFigure(GameObject& window, const std::string& picture) {
@@ -82,6 +84,7 @@ void CutSceneControl::ShowNextStep() {
     const std::string key = sceneID + std::to_string(currentStep + 1);
     ShowPicture(step);
     ShowDialogue(MS().GetLocalizedString(key, step.text), SpeakerName(step));
+    if (step.clip) AudioCon().PlaySoundSharedAfterDelay(*step.clip, kClipDelaySeconds);
     advanceTimer = kLockSeconds;
 }
 
@@ -122,6 +125,9 @@ void CutSceneControl::ShowDialogue(const std::string& dialogueString,
 
 void CutSceneControl::EndCutScene() {
     ShowDialogue("", "");
+    // The cue of a cut-scene of one step may ring on.
+    const CutSceneStep& last = cutScene->steps.back();
+    if (Count(cutScene->steps) > 1 && last.clip) AudioCon().StopPlayingClip(*last.clip);
     _cutsceneHolder->DestroyChildren();
     _lastBackdrop->picture = cutScene->steps.back().backdrop;
     _lastBackdrop->Object().SetActive(true);

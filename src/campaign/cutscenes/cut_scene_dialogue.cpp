@@ -15,6 +15,7 @@ void CutSceneStep::Describe(Fields& fields) {
     fields.Required("text", text);
     fields("backdrop", backdrop);
     fields("shows", shows);
+    fields("clip", clip);
     if (const Node* who = fields.Raw("speaker")) {
         playerSpeaks = who->Text() == kPlayer;
         if (!playerSpeaks) speaker = &fields.GetCatalog().Resolve<Card>(*who);

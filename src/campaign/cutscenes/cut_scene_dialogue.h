@@ -11,6 +11,7 @@ namespace tarnwick {
 
 class Catalog;
 class ContentFiles;
+struct AudioClip;
 struct Picture;
 
 /// One picture of a cut-scene, and the line that goes with it.
@@ -23,6 +24,8 @@ struct CutSceneStep {
     bool playerSpeaks = false;
     /// A card whose picture stands in the middle: the thing or the person spoken of.
     Card* shows = nullptr;
+    /// A short cue that plays while the step is shown.
+    const AudioClip* clip = nullptr;
 
     void Describe(Fields& fields);
 };

@@ -76,7 +76,7 @@ int Card::ShownClassLevel(HeroClass heroClass) const {
 }
 
 std::string Card::ReplaceClassLevel(std::string text, HeroClass heroClass) const {
-    const std::string words = NameOf(heroClass) + " level";
+    const std::string words = Menus().GetLocalizedString(NameOf(heroClass) + " level");
     if (text.find(words) == std::string::npos) return text;
     const int level = ShownClassLevel(heroClass);
     if (level < 1) return text;

@@ -17,7 +17,8 @@ void CardEffect::Describe(Fields& fields) {
 
 std::string CardEffect::GetDescription() const {
     std::string text = FillIn(Menus().GetLocalizedString(name + "EffectDescription", description));
-    return currentDuration > 0 ? fmt::format("{} {} turn(s)", text, currentDuration) : text;
+    if (currentDuration < 1) return text;
+    return fmt::format("{} {} {}", text, currentDuration, Menus().GetLocalizedString("turn(s)"));
 }
 
 std::string CardEffect::QuotedName() const {

@@ -24,6 +24,12 @@ protected:
         GetBus().Subscribe<Handler>(*this);
     }
 
+    /// Ends a subscription before the component goes.
+    template <auto Handler>
+    void Unlisten() {
+        GetBus().Unsubscribe<Handler>(*this);
+    }
+
     template <class Event>
     void Publish(const Event& event) const {
         GetBus().Publish(event);

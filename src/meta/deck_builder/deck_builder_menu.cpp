@@ -13,6 +13,7 @@
 #include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/time/tweens.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/cards/expanded_card_canvas.h"
 
 namespace tarnwick {
@@ -93,6 +94,7 @@ void DeckBuilderMenu::ShowMenu() {
     AfterFrames(kFramesBeforeCollection, [this] { DrawCardList(); });
     Publish(DeckBuilderMenuOpenedEvent{});
     StopDragging();
+    AudioCon().PlayMusic();
 }
 
 void DeckBuilderMenu::RenderLists() {

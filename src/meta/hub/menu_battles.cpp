@@ -10,6 +10,7 @@
 #include "meta/hub/menu_system.h"
 #include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/battle/battle_versus_intro.h"
 
 namespace tarnwick {
@@ -26,10 +27,24 @@ void MenuSystem::StartCardGame(BattleDefinition& battle) {
     battle.playerName2 = Required(battle.deck2).hero->GetCardName();
     SetBattleUnderWay(true);
     _optionsButton->SetActive(false);
+    AudioCon().StopMusic();
     _battleVersusIntro->ShowMenu(battle);
     After(kIntroSeconds, [this, battle = Handle(&battle)] {
         SetUpBattle(battle->MakeSetupEvent(heroMenu->balancingPercentage));
     });
+}
+
+void MenuSystem::StartCardGameTest(BattleDefinition& battle) {
+    if (_battleUnderWay) return;
+    SetBattleUnderWay(true);
+    AudioCon().StopMusic();
+    if (GC().gameMode == GameMode::Roguelike) {
+        Hero& hero = *Required(battle.deck1).hero;
+        hero.SetCurrentLife(hero.initialLife);
+    }
+    SetupGameEvent setup = battle.MakeSetupEvent(/*balancingPercentage=*/0);
+    setup.gameSetupAction = {};
+    SetUpBattle(setup);
 }
 
 void MenuSystem::SetBattleUnderWay(bool underWay) {

@@ -6,6 +6,7 @@
 #include "campaign/encounters/encounter_menu.h"
 #include "campaign/encounters/post_match_summary_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
+#include "campaign/quests/encounter.h"
 #include "campaign/world/campaign_menu.h"
 #include "engine/battle/game_control.h"
 #include "engine/core/menu_events.h"
@@ -16,9 +17,11 @@
 #include "meta/options/options_menu.h"
 #include "meta/start/main_menu.h"
 #include "platform/graphics/camera.h"
+#include "platform/screens/scene_loader.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/services/browser.h"
 #include "platform/services/localisation.h"
+#include "platform/services/preferences.h"
 #include "presentation/battle/battle_versus_intro.h"
 
 namespace tarnwick {
@@ -64,6 +67,10 @@ void MenuSystem::Offer(Operations& operations) {
     operations("OpenAllQuests", &MenuSystem::OpenAllQuests);
     operations("GetAllRewards", &MenuSystem::GetAllRewards);
     operations("AddGold", &MenuSystem::AddGold);
+    operations("ResetMemory", &MenuSystem::ResetMemory);
+    operations("StartCardGameTest", [this] {
+        if (encounterMenu->battle) StartCardGameTest(*encounterMenu->battle);
+    });
     operations("ShowRogueLikeMenu", &MenuSystem::ShowRogueLikeMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });
@@ -73,6 +80,7 @@ void MenuSystem::OnStart() {
     CollectMenus(GetScene().Root(), _menus);
     Listen<&MenuSystem::ShowPostMatchSummary>();
     Listen<&MenuSystem::OnCutSceneEnded>();
+    if (GC().testMode) TestCards();
     After(kPauseBeforeTitle, [this] {
         ClearMenus();
         mainMenu->ShowMenu();
@@ -117,9 +125,18 @@ void MenuSystem::ShowRogueLikeMenu() {
     LogEvent("Open_Gauntlet");
 }
 
+// Only a living run or a loaded hero has a purse: either would otherwise store a record of nobody.
 void MenuSystem::AddGold(int amount) {
-    if (GC().gameMode == GameMode::Roguelike) rogueLikeMenu->rogueLikeDeckMenu->AddGold(amount);
-    if (GC().gameMode == GameMode::Campaign) heroMenu->AddGold(amount);
+    RogueLikeDeckMenu& run = *rogueLikeMenu->rogueLikeDeckMenu;
+    if (GC().gameMode == GameMode::Roguelike && run.IsHeroLiving()) run.AddGold(amount);
+    if (GC().gameMode == GameMode::Campaign && heroMenu->heroSavedProgress) {
+        heroMenu->AddGold(amount);
+    }
+}
+
+void MenuSystem::ResetMemory() {
+    GetScene().Service<Preferences>().DeleteAll();
+    GetScene().Service<SceneLoader>().ReloadScene();
 }
 
 // Each language may have a community of its own.

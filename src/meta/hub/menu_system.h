@@ -60,10 +60,18 @@ public:
     /// Leads from an encounter's summary to its closing cut-scene.
     void ShowPostMatchCutscene();
     // For developers.
+    /// In test mode, at the start: logs each card that content names but the catalogue lacks,
+    /// each identifier shared by two cards, and each card whose English differs from its
+    /// translation's (menu_self_check.cpp).
+    void TestCards();
+    /// Starts the battle at once: no intro, no balancing and no adjustment.
+    void StartCardGameTest(BattleDefinition& battle);
     void OpenAllQuests();
     void GetAllRewards();
     /// To the hero of the current mode, if it has a purse.
     void AddGold(int amount);
+    /// Forgets every setting and saved game, and starts the game afresh.
+    void ResetMemory();
 
     // The outside links. An empty address means that there is no such link.
     std::string CommunityAddress() const;
@@ -90,6 +98,13 @@ public:
     const std::vector<Card*>& GetGauntletCardPool() const override;
 
 private:
+    // The content's self-check.
+    void ResolveForCheck(const Card* card) const;
+    std::vector<const Card*> CampaignCardsForCheck() const;
+    std::vector<const Card*> GauntletCardsForCheck() const;
+    void CheckDuplicateIDs(const std::vector<const Card*>& cards) const;
+    void CheckEnglishTexts(const std::vector<const Card*>& cards, const std::string& prefix) const;
+
     void OnStart() override;
     /// Every way into a mode, and every way back from a battle, starts with this.
     void ClearMenus();

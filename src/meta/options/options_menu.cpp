@@ -4,12 +4,15 @@
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/screens/scene_loader.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/services/preferences.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/slider.h"
+#include "presentation/audio/audio_control.h"
 
 namespace tarnwick {
 namespace {
@@ -25,6 +28,7 @@ void OptionsMenu::Describe(Fields& fields) {
     fields.Required("surrenderButton", surrenderButton);
     fields.Required("mainmenuButton", mainmenuButton);
     fields.Required("winBattleTestButton", winBattleTestButton);
+    fields.Required("testingPanel", testingPanel);
     fields.Required("ratingButton", ratingButton);
     fields.Required("resetDifficultyButton", resetDifficultyButton);
     fields.Required("masterVolumeSlider", masterVolumeSlider);
@@ -50,27 +54,39 @@ void OptionsMenu::Offer(Operations& operations) {
 void OptionsMenu::OnCreate() {
     const auto& preferences = GetScene().Service<Preferences>();
     masterVolumeSlider->SetValue(preferences.GetFloat(kMasterVolumeKey, 1));
+    SetMasterVolume(masterVolumeSlider->Value());
     musicVolumeSlider->SetValue(preferences.GetFloat(kMusicVolumeKey, 0.5F));
+    SetMusicVolume(musicVolumeSlider->Value());
     gameSpeedSlider->SetValue(preferences.GetFloat(kGameSpeedKey, 0.5F));
+    SetGameSpeed(gameSpeedSlider->Value());
     languageDropdown->SetValue(preferences.GetInt(kLanguageKey));
-    StoreVolumes();
-    GameSpeedChanged();
     MS().SetLanguage(languageDropdown->Value());
 }
 
-void OptionsMenu::StoreVolumes() {
-    auto& preferences = GetScene().Service<Preferences>();
-    preferences.SetFloat(kMasterVolumeKey, masterVolumeSlider->Value());
-    preferences.SetFloat(kMusicVolumeKey, musicVolumeSlider->Value());
+void OptionsMenu::SetMasterVolume(float value) {
+    GetScene().Service<Preferences>().SetFloat(kMasterVolumeKey, value);
+    GetScene().Service<Audio>().SetMasterVolume(value);
+}
+
+void OptionsMenu::SetMusicVolume(float value) {
+    GetScene().Service<Preferences>().SetFloat(kMusicVolumeKey, value);
+    for (const auto* tracks : {&AudioCon().musicTracks, &AudioCon().musicTracksGameplay}) {
+        for (const Handle<AudioSource>& track : *tracks) track->SetVolume(value);
+    }
+}
+
+void OptionsMenu::SetGameSpeed(float value) {
+    GetScene().Service<Preferences>().SetFloat(kGameSpeedKey, value);
 }
 
 void OptionsMenu::ChangedVolume() {
-    StoreVolumes();
+    SetMasterVolume(masterVolumeSlider->Value());
+    SetMusicVolume(musicVolumeSlider->Value());
     Publish(MusicVolumeChangedEvent{});
 }
 
 void OptionsMenu::GameSpeedChanged() {
-    GetScene().Service<Preferences>().SetFloat(kGameSpeedKey, gameSpeedSlider->Value());
+    SetGameSpeed(gameSpeedSlider->Value());
 }
 
 void OptionsMenu::LanguageChanged() {
@@ -94,6 +110,7 @@ void OptionsMenu::RefreshButtons() {
     const GameState state = GC().GetGameState();
     surrenderButton->Object().SetActive(state != GameState::Menu);
     winBattleTestButton->Object().SetActive(GC().testMode && state == GameState::Playing);
+    testingPanel->SetActive(GC().testMode);
     resetDifficultyButton->SetActive(state == GameState::Menu && MS().heroMenu->heroSavedProgress);
     resetDifficultyButton->Get<Button>().SetInteractable(MS().heroMenu->balancingPercentage != 0);
     // A result is on its way to its mode, and either of these would drop it.

@@ -15,6 +15,8 @@ public:
     Handle<Button> surrenderButton;
     Handle<Button> mainmenuButton;
     Handle<Button> winBattleTestButton;
+    /// The developers' short cuts, shown in test mode only.
+    Handle<GameObject> testingPanel;
     Handle<GameObject> ratingButton;
     Handle<GameObject> resetDifficultyButton;
     Handle<Slider> masterVolumeSlider;
@@ -26,12 +28,15 @@ public:
     void Offer(Operations& operations) override;
 
     void ShowMenu();
+    /// Each stores its setting and applies it.
+    void SetMasterVolume(float value);
+    void SetMusicVolume(float value);
+    void SetGameSpeed(float value);
 
 private:
     void OnCreate() override;
     void OnUpdate(float seconds) override;
 
-    void StoreVolumes();
     void ChangedVolume();
     void GameSpeedChanged();
     void LanguageChanged();

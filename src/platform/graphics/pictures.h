@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/content/built_assets.h"
 #include "platform/geometry/rect.h"
 
 namespace tarnwick {
@@ -22,18 +22,10 @@ struct Picture {
 };
 
 /// The built pictures by name.
-class Pictures {
+class Pictures : public BuiltAssets<Picture> {
 public:
     /// Reads the list in the folder of built assets. Without one, every picture is missing.
     explicit Pictures(const std::filesystem::path& assetFolder);
-
-    bool Has(std::string_view name) const;
-    /// An unknown name is noted as missing. The result lives as long as this list.
-    const Picture& Get(std::string_view name);
-    std::vector<std::string> Missing() const;
-
-private:
-    std::map<std::string, Picture, std::less<>> _pictures;
 };
 
 }  // namespace tarnwick

@@ -110,6 +110,10 @@ void GameObject::Attach(Component& component) {
     GetScene()._unstarted.emplace_back(&component);
 }
 
+void GameObject::Detach(Component& component) {
+    Remove(_components, &component);
+}
+
 void GameObject::OnDestroy() {
     for (Component* component : _components) component->Destroy();
     for (GameObject* child : _children) child->Destroy();

@@ -109,6 +109,8 @@ private:
     void MoveWithin(const Placement& parent, Vec2 point);
     void NoticeVisibility();
     void Attach(Component& component);
+    /// For a component that goes before its object.
+    void Detach(Component& component);
     void OnDestroy() override;
 
     GameObject* _parent = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/screens/component_types.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/animation.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/image.h"
@@ -20,6 +21,7 @@ namespace tarnwick {
 
 void AddPlatformComponents(ComponentTypes& types) {
     types.Add<Animation>("Animation");
+    types.Add<AudioSource>("AudioSource");
     types.Add<Blocker>("Blocker");
     types.Add<Button>("Button");
     types.Add<Camera>("Camera");

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "platform/audio/audio.h"
 #include "platform/graphics/pictures.h"
 #include "platform/screens/theme.h"
 
@@ -109,6 +110,10 @@ void ReadValue(const Node& node, Catalog& catalog, Color& value) {
 
 void ReadValue(const Node& node, Catalog& catalog, const Picture*& value) {
     value = &OriginFor(node, catalog).GetScene().Service<Pictures>().Get(node.Text());
+}
+
+void ReadValue(const Node& node, Catalog& catalog, const AudioClip*& value) {
+    value = &OriginFor(node, catalog).GetScene().Service<Audio>().Clip(node.Text());
 }
 
 void ReadValue(const Node& node, Catalog& catalog, Operation& value) {

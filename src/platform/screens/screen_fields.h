@@ -10,6 +10,7 @@
 
 namespace tarnwick {
 
+struct AudioClip;
 struct Picture;
 
 /// `[x, y]`, or one number for both.
@@ -19,6 +20,7 @@ void ReadValue(const Node& node, Catalog& catalog, Margins& value);
 /// A colour of the theme, `"#rrggbb"` or `"#rrggbbaa"`; or `[colour, opacity]`.
 void ReadValue(const Node& node, Catalog& catalog, Color& value);
 void ReadValue(const Node& node, Catalog& catalog, const Picture*& value);
+void ReadValue(const Node& node, Catalog& catalog, const AudioClip*& value);
 /// `Name`, `Name(3)` or `Path/To/Object.Name`; or a list of these. Without a path it is the
 /// operation of the nearest component, on the object or above it, that offers the name.
 void ReadValue(const Node& node, Catalog& catalog, Operation& value);

@@ -3,6 +3,11 @@
 #include "platform/base/text.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr std::string_view kGauntletPrefix = "RL";
+
+}  // namespace
 
 Localisation::Localisation(ContentFiles& content) : _content(content) {
     LoadTable(_language);
@@ -29,9 +34,21 @@ void Localisation::LoadTable(SupportedLanguages language) {
 
 std::optional<std::string_view> Localisation::Translate(std::string_view key) const {
     const Table& table = _tables.at(_language);
-    const auto found = table.find(key);
-    if (found == table.end() || found->second->IsEmpty()) return std::nullopt;
-    return found->second->Text();
+    if (const auto found = table.find(key); found != table.end()) {
+        if (found->second->IsEmpty()) return std::nullopt;
+        return found->second->Text();
+    }
+    if (_language == SupportedLanguages::English) {
+        if (const auto found = _englishTexts.find(key); found != _englishTexts.end()) {
+            return found->second;
+        }
+    }
+    if (key.starts_with(kGauntletPrefix)) return Translate(key.substr(kGauntletPrefix.size()));
+    return std::nullopt;
+}
+
+void Localisation::AddEnglishText(std::string key, std::string text) {
+    _englishTexts.emplace(std::move(key), std::move(text));
 }
 
 std::string Localisation::Lookup(std::string_view key,

@@ -27,8 +27,12 @@ public:
     /// Rises with each change of language, so that a text on screen can tell that it is stale.
     int Revision() const { return _revision; }
 
-    /// The table's entry as it was written, if there is one.
+    /// The table's entry as it was written, if there is one. A key of the Gauntlet ("RL" and a
+    /// card's key) that the table lacks reads the card's own entry.
     std::optional<std::string_view> Translate(std::string_view key) const;
+
+    /// Enters a text of the content itself into the English table, where no file has the key.
+    void AddEnglishText(std::string key, std::string text);
 
     /// The text to show: the translation, with each `\n` in it turned into a line break. Where that
     /// is missing, empty or the key over again, it is `defaultText`, and without one the key.
@@ -42,6 +46,7 @@ private:
 
     ContentFiles& _content;
     std::map<SupportedLanguages, Table> _tables;
+    std::map<std::string, std::string, std::less<>> _englishTexts;
     SupportedLanguages _language = SupportedLanguages::English;
     int _revision = 0;
 };

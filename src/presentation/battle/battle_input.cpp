@@ -9,6 +9,7 @@
 #include "platform/input/pointer.h"
 #include "platform/text/label.h"
 #include "platform/time/tweens.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/battle/visual_card_system.h"
 #include "presentation/cards/card_canvas.h"
 
@@ -171,6 +172,7 @@ void VisualCardSystem::WatchPointer() {
 
 void VisualCardSystem::ShowNoManaPrompt() {
     _noManaPress.reset();
+    AudioCon().PlaySound("Error");
     GameObject& prompt = *_noManaPrompt;
     prompt.SetActive(true);
     CancelTweens(prompt);

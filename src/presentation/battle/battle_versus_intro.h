@@ -8,6 +8,7 @@ class Camera;
 class CardOnBoardCanvas;
 class Label;
 class Template;
+struct AudioClip;
 
 /// The screen on which the two heroes face each other while a battle is being prepared.
 class BattleVersusIntro : public BaseGameSystem {
@@ -26,6 +27,7 @@ private:
     Handle<Label> _playerNameText;
     Handle<Camera> _camera;
     const Template* _blastPrefab = nullptr;
+    const AudioClip* _blastAudio = nullptr;
 };
 
 }  // namespace tarnwick

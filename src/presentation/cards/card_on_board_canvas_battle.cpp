@@ -4,6 +4,7 @@
 #include "platform/graphics/particles.h"
 #include "platform/text/label.h"
 #include "platform/time/tweens.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/battle/visual_card_system.h"
 #include "presentation/cards/card_on_board_canvas.h"
 
@@ -133,6 +134,7 @@ void CardOnBoardCanvas::ReactToDamage(int amount, DamageType damageType) {
     number.opacity = 0;
     TweenFade(number, 1, 0.3F, {.delay = 0.3F});
     TweenFade(number, 0, 0.5F, {.delay = 1});
+    AudioCon().PlaySoundForDamageType(static_cast<int>(damageType));
 }
 
 void CardOnBoardCanvas::OnCharacterHealed(const CharacterHealedEvent& heal) {
@@ -172,6 +174,7 @@ void CardOnBoardCanvas::Shoot(Vec2 target) {
         projectile.DestroyAfter(kShotSeconds);
     };
     TweenMove(projectile, target, kShotSeconds, {.then = land});
+    AudioCon().PlayAttackRanged();
 }
 
 void CardOnBoardCanvas::Lunge(Vec2 target) {

@@ -5,6 +5,7 @@
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
 #include "platform/input/pointer.h"
+#include "presentation/audio/audio_control.h"
 #include "presentation/battle/visual_card_system.h"
 #include "presentation/cards/expanded_card_canvas.h"
 #include "presentation/hud/card_log.h"
@@ -75,7 +76,10 @@ bool GameUISystem::HasTouchMovedFar() const {
 void GameUISystem::OnUpdate(float seconds) {
     if (HasTouchMovedFar()) {
         if (_expandedCardCanvas->Object().IsActive()) HideExpandedCard();
-        CS().ShrinkHand();
+        if (!CS().player1SmallHand) {
+            CS().ShrinkHand();
+            AudioCon().PlaySound("CardDrag");
+        }
     }
     if (_expandBlockTimer > 0) _expandBlockTimer -= seconds;
 }

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "engine/cards/hero.h"
+#include "engine/core/battle_events.h"
+#include "engine/core/menu_events.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "presentation/audio/audio_control.h"
+#include "presentation/audio/music_bundle.h"
+#include "presentation/battle_screen.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+class AudioTest : public BattleScreen {
+protected:
+    AudioControl& Audio() { return *driver.Central().audioCon; }
+    MusicBundle& Music() { return Required(Audio().currentMusicBundle.Get()); }
+
+    std::vector<float> LayerVolumes() {
+        std::vector<float> volumes;
+        for (const Handle<AudioSource>& layer : Music().Layers())
+            volumes.push_back(layer->Volume());
+        return volumes;
+    }
+
+    void PlayerHeroChangesTo(int life) {
+        Hero& hero = Me().GetHero();
+        const bool hurt = life < hero.GetCurrentLife();
+        hero.SetCurrentLife(life);
+        if (hurt) {
+            driver.GC().Bus.Publish(CharacterDamagedEvent{.defenderCard = &hero, .amount = 1});
+        } else {
+            driver.GC().Bus.Publish(CharacterHealedEvent{.targetCard = &hero, .amount = 1});
+        }
+        driver.Wait(MusicBundle::kFadeSeconds);
+    }
+};
+
+// The music volume is 0.5 at first, and the layers' own factors are 1, 0.9 and 1.
+TEST_F(AudioTest, BattleMusicFollowsTheTurnAndThePlayersDanger) {
+    Begin({});
+    EXPECT_TRUE(Music().playForBattle);
+    EXPECT_THAT(LayerVolumes(), ElementsAre(0.5F, 0, 0));
+
+    PlayerHeroChangesTo(10);  // a third of 30 is danger already
+    EXPECT_THAT(LayerVolumes(), ElementsAre(0, 0, 0.5F));
+    PlayerHeroChangesTo(11);
+    EXPECT_THAT(LayerVolumes(), ElementsAre(0.5F, 0, 0));
+
+    driver.GC().Bus.Publish(TurnStartedEvent{.currentPlayer = &Enemy()});
+    driver.Wait(MusicBundle::kFadeSeconds);
+    EXPECT_THAT(LayerVolumes(), ElementsAre(0, FloatNear(0.45F, 1e-5F), 0));
+}
+
+TEST_F(AudioTest, AdventureLayersTakeTurnsOnceAPassHoweverOftenTheVolumeMoves) {
+    const AudioClip& first = *Music().Layers().front()->clip;
+    ASSERT_GT(first.seconds, 0) << "the music has not been built";
+    for (int move = 0; move < 5; ++move) driver.GC().Bus.Publish(MusicVolumeChangedEvent{});
+    driver.Wait(first.seconds + 0.1F);
+    EXPECT_EQ(Music().currentClip, 1);
+    driver.Wait(first.seconds);
+    EXPECT_EQ(Music().currentClip, 2);
+}
+
+}  // namespace
+}  // namespace tarnwick
