@@ -12,6 +12,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FloatNear;
 
@@ -38,6 +39,8 @@ protected:
         }
         driver.Wait(MusicBundle::kFadeSeconds);
     }
+
+    const std::vector<std::string>& Started() { return driver.audio.started; }
 };
 
 // The music volume is 0.5 at first, and the layers' own factors are 1, 0.9 and 1.
@@ -56,6 +59,20 @@ TEST_F(AudioTest, BattleMusicFollowsTheTurnAndThePlayersDanger) {
     EXPECT_THAT(LayerVolumes(), ElementsAre(0, FloatNear(0.45F, 1e-5F), 0));
 }
 
+TEST_F(AudioTest, ALostBattleFadesItsMusicSoundsItsLossAndBringsTheNextAdventureMusic) {
+    Begin({});
+    MusicBundle* battleMusic = &Music();
+    driver.GC().EndGame(/*p1win=*/false, /*surrendered=*/true);
+    EXPECT_FALSE(Audio().currentMusicBundle);
+    driver.Wait(AudioControl::kResultSoundSeconds);
+    EXPECT_EQ(Started().back(), "sounds/lose-battle");
+    driver.Wait(AudioControl::kMusicReturnSeconds - AudioControl::kResultSoundSeconds);
+    EXPECT_NE(&Music(), battleMusic);
+    EXPECT_FALSE(Music().playForBattle);
+    // The scene began with the first adventure bundle; this is the second.
+    EXPECT_EQ(Music().Layers().front()->clip->name, "music/lanterns-1");
+}
+
 TEST_F(AudioTest, AdventureLayersTakeTurnsOnceAPassHoweverOftenTheVolumeMoves) {
     const AudioClip& first = *Music().Layers().front()->clip;
     ASSERT_GT(first.seconds, 0) << "the music has not been built";
@@ -64,6 +81,13 @@ TEST_F(AudioTest, AdventureLayersTakeTurnsOnceAPassHoweverOftenTheVolumeMoves) {
     EXPECT_EQ(Music().currentClip, 1);
     driver.Wait(first.seconds);
     EXPECT_EQ(Music().currentClip, 2);
+}
+
+TEST_F(AudioTest, EachDamageTypeHasItsOwnSound) {
+    Audio().PlaySoundForDamageType(static_cast<int>(DamageType::Psychic));
+    Audio().PlaySoundForDamageType(static_cast<int>(DamageType::Piercing));
+    EXPECT_THAT(Started(), Contains("sounds/damage-psychic"));
+    EXPECT_EQ(Started().back(), "sounds/damage-piercing");
 }
 
 }  // namespace
