@@ -3,7 +3,9 @@
 #include "campaign/quests/quest_menu.h"
 #include "campaign/world/campaign_menu.h"
 #include "engine/cards/hero.h"
+#include "engine/content/rules_loader.h"
 #include "meta/hub/menu_system.h"
+#include "scripts/scripts.h"
 #include "support/played_game.h"
 
 namespace tarnwick {
@@ -68,6 +70,25 @@ TEST_F(SelfCheckTest, ReportsARewardThatTheCatalogueLacks) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Cant find Card with ID: Quayside Bandit",
                             "Card not in all cards list: Quayside Bandit Quayside Bandit"));
+}
+
+TEST_F(SelfCheckTest, ReportsEachPairOfCardsThatShareAnIdentifierBothWays) {
+    Start();
+    Catalog elsewhere;
+    const RuleClasses classes = AllRuleClasses();
+    RulesLoader loader(player->GetScene(), elsewhere, classes);
+    const Node twin = Node::Parse(
+        "{uniqueID: Hearth Newt, kind: Creature, name: Hearth Newt, text: Immune to Fire damage., "
+        "attack: 1, life: 2}",
+        "twin.yaml");
+    loader.AddCard(twin);
+    elsewhere.FinishLoading();
+    MenuSystem& hub = *player->Central().ms;
+    Encounter& first = *hub.campaignMenu->questMenu->progress.allQuests.front()->battles.front();
+    first.deck2->startingCards.push_back(elsewhere.Find<Card>("Hearth Newt"));
+    hub.TestCards();
+    const std::string pair = "Duplicate Card ID found: Hearth Newt Hearth Newt Hearth Newt";
+    EXPECT_THAT(TakeErrors(), ElementsAre(pair, pair));
 }
 
 }  // namespace
