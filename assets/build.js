@@ -1,9 +1,10 @@
-// Builds the game's pictures, fonts, music and sounds into build/assets. See docs/pictures.md
-// and docs/sounds.md.
+// Builds the game's pictures, fonts, music, sounds and Traditional Chinese into build/assets.
+// See docs/pictures.md and docs/sounds.md.
 
 import { buildAssets } from './builder/assets.js';
 import { fail, PROJECT_ROOT, readArguments } from './builder/command.js';
 import { buildSounds } from './builder/sounds.js';
+import { buildTranslations } from './builder/translations.js';
 
 /** A terminal gets one line that counts up; a log gets a line for every tenth of the work. */
 function showProgress(done, count) {
@@ -19,5 +20,8 @@ const { jobs, only } = readArguments('node assets/build.js [--jobs N] [--only PR
 const result = await buildAssets({ root: PROJECT_ROOT, jobs, only, onProgress: showProgress });
 if (result.faults.length > 0) fail(...result.faults);
 console.log(`Pictures: ${result.total}, of which ${result.drawn} updated.`);
-const soundFaults = await buildSounds({ root: PROJECT_ROOT, jobs });
-if (soundFaults.length > 0) fail(...soundFaults);
+const otherFaults = [
+  ...(await buildSounds({ root: PROJECT_ROOT, jobs })),
+  ...(await buildTranslations({ root: PROJECT_ROOT })),
+];
+if (otherFaults.length > 0) fail(...otherFaults);

@@ -38,7 +38,10 @@ function readTrack(bytes, start, end, tempos) {
       const type = bytes[position++];
       const length = readNumber();
       if (type === 0x51) {
-        tempos.push({ ticks, micros: (bytes[position] << 16) | (bytes[position + 1] << 8) | bytes[position + 2] });
+        tempos.push({
+          ticks,
+          micros: (bytes[position] << 16) | (bytes[position + 1] << 8) | bytes[position + 2],
+        });
       }
       position += length;
       status = 0;

@@ -25,7 +25,9 @@ export const LOUDNESS = { music: -20, sound: -17, peak: -1 };
 const run = (program, options) =>
   new Promise((resolve, reject) => {
     execFile(program, options, { maxBuffer: 64 << 20 }, (error, stdout, stderr) =>
-      error ? reject(new Error(`${program}: ${stderr || error.message}`)) : resolve(stdout + stderr),
+      error
+        ? reject(new Error(`${program}: ${stderr || error.message}`))
+        : resolve(stdout + stderr),
     );
   });
 
@@ -53,7 +55,18 @@ async function scoreToMidi(abc, work) {
 
 async function midiToWave(midi, work) {
   const wave = path.join(work, 'played.wav');
-  await run('fluidsynth', ['-ni', '-q', '-F', wave, '-r', String(RATE), '-g', '0.6', SOUND_FONT, midi]);
+  await run('fluidsynth', [
+    '-ni',
+    '-q',
+    '-F',
+    wave,
+    '-r',
+    String(RATE),
+    '-g',
+    '0.6',
+    SOUND_FONT,
+    midi,
+  ]);
   return wave;
 }
 
@@ -78,12 +91,18 @@ export function twice(abc) {
   return out.join('\n');
 }
 
-/** The tunes of a score, each the header lines up to its K: and the voices that follow. */
+/** The tunes of a score, each numbered 1 on its own, and without the blank lines that would end it. */
 export function tunesOf(abc) {
   return abc
     .split(/^(?=X:)/m)
     .filter((tune) => /^X:/.test(tune))
-    .map((tune) => tune.replace(/^X:.*/, 'X:1').trimEnd() + '\n');
+    .map(
+      (tune) =>
+        tune
+          .replace(/^X:.*/, 'X:1')
+          .replace(/\n\s*(?=\n)/g, '')
+          .trimEnd() + '\n',
+    );
 }
 
 async function levelled(wave, target, work) {
@@ -129,7 +148,17 @@ async function renderSynthSound(chains, work) {
   const voices = [];
   for (const [index, chain] of chains.entries()) {
     const voice = path.join(work, `voice${index}.wav`);
-    await run('sox', ['-n', '-r', String(RATE), '-c', '2', '-b', '32', voice, ...chain.split(/\s+/)]);
+    await run('sox', [
+      '-n',
+      '-r',
+      String(RATE),
+      '-c',
+      '2',
+      '-b',
+      '32',
+      voice,
+      ...chain.split(/\s+/),
+    ]);
     voices.push(voice);
   }
   const mixed = path.join(work, 'mixed.wav');
@@ -146,16 +175,28 @@ export function readRecipes(root) {
     const stem = path.basename(score, '.abc');
     const tunes = tunesOf(fs.readFileSync(score, 'utf8'));
     tunes.forEach((tune, index) => {
-      clips.push({ name: `music/${stem}-${index + 1}`, origin: score, bundle: stem, recipe: tune, make: renderLayer });
+      clips.push({
+        name: `music/${stem}-${index + 1}`,
+        origin: path.relative(root, score),
+        bundle: stem,
+        recipe: tune,
+        make: renderLayer,
+      });
     });
   }
   const list = path.join(folder, 'sounds.yaml');
   for (const [name, recipe] of Object.entries(YAML.parse(fs.readFileSync(list, 'utf8')) ?? {})) {
-    const origin = `${list}: ${name}`;
-    if (recipe.abc) clips.push({ name: `sounds/${name}`, origin, recipe: recipe.abc, make: renderPlayedSound });
+    const origin = `${path.relative(root, list)}: ${name}`;
+    if (recipe.abc)
+      clips.push({ name: `sounds/${name}`, origin, recipe: recipe.abc, make: renderPlayedSound });
     else if (recipe.sox) {
       const chains = [recipe.sox].flat();
-      clips.push({ name: `sounds/${name}`, origin, recipe: chains.join('\n'), make: (_, work) => renderSynthSound(chains, work) });
+      clips.push({
+        name: `sounds/${name}`,
+        origin,
+        recipe: chains.join('\n'),
+        make: (_, work) => renderSynthSound(chains, work),
+      });
     } else throw new Error(`${origin}: needs "abc" or "sox"`);
   }
   return clips;
@@ -165,7 +206,8 @@ const fileOf = (clip) => `audio/${clip.name}.ogg`;
 
 function manifestOf(entries) {
   const lines = entries.map(
-    ({ clip, seconds }) => `${JSON.stringify(clip.name)}: {file: "${fileOf(clip)}", seconds: ${seconds.toFixed(4)}}\n`,
+    ({ clip, seconds }) =>
+      `${JSON.stringify(clip.name)}: {file: "${fileOf(clip)}", seconds: ${seconds.toFixed(4)}}\n`,
   );
   return lines.sort().join('') || '{}\n';
 }
@@ -178,7 +220,10 @@ function unevenBundles(entries) {
   }
   return [...lengths]
     .filter(([, seconds]) => Math.max(...seconds) - Math.min(...seconds) > 0.001)
-    .map(([bundle, seconds]) => `assets/sounds/music/${bundle}.abc: its layers last ${seconds.join(', ')} s`);
+    .map(
+      ([bundle, seconds]) =>
+        `assets/sounds/music/${bundle}.abc: its layers last ${seconds.join(', ')} s`,
+    );
 }
 
 /** Brings build/assets/audio and its list up to date. Returns the faults, as lines of text. */
@@ -199,7 +244,10 @@ export async function buildSounds({ root, jobs }) {
     const stampFile = path.join(stamps, hash(clip.name));
     const stamp = hash(builder, clip.recipe);
     try {
-      const fresh = fs.existsSync(file) && fs.existsSync(stampFile) && fs.readFileSync(stampFile, 'utf8') === stamp;
+      const fresh =
+        fs.existsSync(file) &&
+        fs.existsSync(stampFile) &&
+        fs.readFileSync(stampFile, 'utf8') === stamp;
       if (!fresh) {
         const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-sound-'));
         try {
@@ -216,7 +264,8 @@ export async function buildSounds({ root, jobs }) {
   });
   faults.push(...unevenBundles(entries));
   const wanted = new Set(clips.map((clip) => path.join(output, fileOf(clip))));
-  for (const stray of filesBelow(path.join(output, 'audio'))) if (!wanted.has(stray)) fs.rmSync(stray);
+  for (const stray of filesBelow(path.join(output, 'audio')))
+    if (!wanted.has(stray)) fs.rmSync(stray);
   writeIfChanged(path.join(output, 'sounds.yaml'), manifestOf(entries));
   return faults;
 }

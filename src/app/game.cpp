@@ -44,7 +44,7 @@ ComponentTypes AllComponentTypes() {
 Game::Game(GameSettings settings, Browser& browser, AudioOutput& audioOutput, Log& log)
     : _settings(std::move(settings)),
       _content(_settings.contentFolder),
-      _localisation(_content),
+      _localisation(_content, AssetFolder()),
       _pictures(AssetFolder()),
       _sounds(AssetFolder()),
       _audio(audioOutput, _sounds),

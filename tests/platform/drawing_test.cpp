@@ -80,7 +80,7 @@ TEST_F(DrawingTest, AuthoredTextsFollowTheLanguage) {
     const TemporaryFolder folder;
     folder.Write("translations/Chinese/menus.yaml", "Play: 开始");
     ContentFiles files(folder.Path());
-    Localisation languages(files);
+    Localisation languages(files, folder.Path() / "no assets");
     scene.Provide(languages);
     GameObject& main = Load("Main: {/A: {Label: Play}, /B: {Label: Play}}");
     EXPECT_EQ(main.Get<Label>("A").Text(), "Play");

@@ -45,7 +45,7 @@ TEST(LocalisationTest, LookupFallsBackOnTheDefaultAndThenTheKey) {
     folder.Write("translations/Chinese/menus.yaml", "Play: 开始\\n游戏\nSame: Same");
     folder.Write("translations/Chinese/more/cards.yaml", "Blank: ''\nBare:");
     ContentFiles content(folder.Path());
-    Localisation texts(content);
+    Localisation texts(content, folder.Path() / "no assets");
     EXPECT_EQ(texts.Lookup("Play"), "Play");
 
     texts.SetLanguage(SupportedLanguages::Chinese);
@@ -64,10 +64,32 @@ TEST(LocalisationTest, AKeyTranslatedTwiceIsAFaultAndTheLanguageStays) {
     folder.Write("translations/Chinese/a.yaml", "Play: 开始");
     folder.Write("translations/Chinese/b.yaml", "Quit: 退出\nPlay: 玩");
     ContentFiles content(folder.Path());
-    Localisation texts(content);
+    Localisation texts(content, folder.Path() / "no assets");
     EXPECT_THAT([&] { texts.SetLanguage(SupportedLanguages::Chinese); },
                 ThrowsMessage<ContentError>(HasSubstr("b.yaml:2: Play: is already translated")));
     EXPECT_EQ(texts.Lookup("Quit"), "Quit");
+}
+
+// The Gauntlet's card keys begin with "RL"; the built tables hold the Traditional Chinese.
+TEST(LocalisationTest, ReadsBuiltTablesTheCardsOwnEnglishAndTheGauntletsKeys) {
+    const TemporaryFolder content;
+    content.Write("translations/Chinese/cards.yaml", "NewtCardName: 蝾螈\nRLToadCardName: 蟾");
+    content.Write("translations/English/cards.yaml", "ToadCardName: Old Toad");
+    const TemporaryFolder assets;
+    assets.Write("translations/TraditionalChinese/cards.yaml", "NewtCardName: 蠑螈");
+    ContentFiles files(content.Path());
+    Localisation texts(files, assets.Path());
+    texts.AddEnglishText("NewtCardName", "Newt");
+    texts.AddEnglishText("ToadCardName", "Toad");
+    EXPECT_EQ(texts.Lookup("RLNewtCardName"), "Newt");
+    EXPECT_EQ(texts.Lookup("ToadCardName"), "Old Toad");
+
+    texts.SetLanguage(SupportedLanguages::Chinese);
+    EXPECT_EQ(texts.Lookup("RLNewtCardName"), "蝾螈");
+    EXPECT_EQ(texts.Lookup("RLToadCardName"), "蟾");
+    EXPECT_EQ(texts.Lookup("ToadCardName", "Toad"), "Toad");
+    texts.SetLanguage(SupportedLanguages::TraditionalChinese);
+    EXPECT_EQ(texts.Lookup("RLNewtCardName"), "蠑螈");
 }
 
 TEST(BrowserTest, OnlyWebAddressesAreOpened) {

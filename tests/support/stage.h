@@ -52,7 +52,7 @@ struct Stage {
 
     RecordingLog log;
     ContentFiles content{"content"};
-    Localisation localisation{content};
+    Localisation localisation{content, "none"};
     Pictures pictures{"none"};
     Theme theme;
     ComponentTypes types;

@@ -9,7 +9,8 @@ constexpr std::string_view kGauntletPrefix = "RL";
 
 }  // namespace
 
-Localisation::Localisation(ContentFiles& content) : _content(content) {
+Localisation::Localisation(ContentFiles& content, std::filesystem::path assetFolder)
+    : _content(content), _assetFolder(std::move(assetFolder)) {
     LoadTable(_language);
 }
 
@@ -21,8 +22,13 @@ void Localisation::SetLanguage(SupportedLanguages language) {
 }
 
 void Localisation::LoadTable(SupportedLanguages language) {
+    const std::string folder = "translations/" + NameOf(language);
+    std::vector<const Node*> files = _content.FilesIn(folder);
+    for (const std::filesystem::path& built : YamlFilesIn(_assetFolder / folder)) {
+        files.push_back(&_builtFiles.emplace_back(Node::ReadFile(built)));
+    }
     Table table;
-    for (const Node* file : _content.FilesIn("translations/" + NameOf(language))) {
+    for (const Node* file : files) {
         for (const Node& entry : file->Members()) {
             if (!entry.IsText() && !entry.IsEmpty()) entry.Fail("must be a text");
             const auto [first, isNew] = table.emplace(entry.Key(), &entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,11 +16,12 @@ namespace tarnwick {
 TARNWICK_ENUM(SupportedLanguages, English, Chinese, TraditionalChinese)
 
 /// The current language and its texts. A language's table is every file in
-/// `translations/<Language>/` of the content, each a map from key to text.
+/// `translations/<Language>/` of the content and of the built assets, each a map from key to
+/// text. The asset builder makes Traditional Chinese from the Simplified.
 class Localisation {
 public:
     /// Starts in English.
-    explicit Localisation(ContentFiles& content);
+    Localisation(ContentFiles& content, std::filesystem::path assetFolder);
 
     /// Reads the table when the language is first chosen. A fault in it throws a `ContentError`
     /// and leaves the language as it was.
@@ -45,6 +48,9 @@ private:
     void LoadTable(SupportedLanguages language);
 
     ContentFiles& _content;
+    std::filesystem::path _assetFolder;
+    /// The built files, which the tables point into.
+    std::list<Node> _builtFiles;
     std::map<SupportedLanguages, Table> _tables;
     std::map<std::string, std::string, std::less<>> _englishTexts;
     SupportedLanguages _language = SupportedLanguages::English;
