@@ -92,6 +92,22 @@ TEST(LocalisationTest, ReadsBuiltTablesTheCardsOwnEnglishAndTheGauntletsKeys) {
     EXPECT_EQ(texts.Lookup("RLNewtCardName"), "蠑螈");
 }
 
+// What the player saw in English in another language, and nothing that reads alike in all.
+TEST(LocalisationTest, RemembersTheTextsThatAnotherLanguageLacked) {
+    const TemporaryFolder content;
+    content.Write("translations/Chinese/menus.yaml", "Play: 开始\nVS: VS\nGhost: ''");
+    ContentFiles files(content.Path());
+    Localisation texts(files, content.Path() / "no assets");
+    texts.Lookup("Quit");
+    texts.SetLanguage(SupportedLanguages::Chinese);
+    for (const char* key : {"Play", "VS", "Ghost", "12", "-1", "Options", "Options"}) {
+        texts.Lookup(key);
+    }
+    texts.Lookup("SealCardDescription", "");
+    texts.Lookup("SealCardName", "Seal");
+    EXPECT_THAT(texts.Misses(), testing::ElementsAre("Options", "SealCardName"));
+}
+
 TEST(BrowserTest, OnlyWebAddressesAreOpened) {
     RecordingBrowser browser;
     for (const char* address :

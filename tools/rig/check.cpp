@@ -1,7 +1,9 @@
 #include "campaign/puzzles/puzzle.h"
 #include "campaign/quests/encounter.h"
 #include "engine/cards/hero.h"
+#include "platform/audio/audio.h"
 #include "rig/commands.h"
+#include "rig/content_texts.h"
 #include "rig/driver.h"
 
 namespace tarnwick {
@@ -28,6 +30,9 @@ Report RunCheck(Arguments& arguments, Log& log) {
     const std::vector<Card*> cards = driver.Service<Catalog>().All<Card>();
     AskForPictures(cards, driver.Service<Pictures>());
     const std::vector<std::string> missingPictures = driver.Service<Pictures>().Missing();
+    // The screens name every clip that the game plays.
+    const std::vector<std::string> missingSounds = driver.Service<Audio>().Library().Missing();
+    const std::vector<std::string> missingTranslations = MissingTranslations(driver);
     return Report()
         .Add("errors", log.ErrorCount())
         .Add("cards", Count(cards))
@@ -35,7 +40,9 @@ Report RunCheck(Arguments& arguments, Log& log) {
         .Add("encounters", Count(driver.Service<Catalog>().All<Encounter>()))
         .Add("unusedClasses", driver.game.UnusedClasses())
         .Add("missingPictures", missingPictures)
-        .FailIf(!missingPictures.empty());
+        .Add("missingSounds", missingSounds)
+        .Add("missingTranslations", missingTranslations)
+        .FailIf(!missingPictures.empty() || !missingSounds.empty() || !missingTranslations.empty());
 }
 
 }  // namespace tarnwick

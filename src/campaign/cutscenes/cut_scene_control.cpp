@@ -81,7 +81,7 @@ void CutSceneControl::ShowNextStep() {
     if (++currentStep >= Count(cutScene->steps)) return EndCutScene();
 
     const CutSceneStep& step = cutScene->steps[currentStep];
-    const std::string key = sceneID + std::to_string(currentStep + 1);
+    const std::string key = StepKey(sceneID, currentStep);
     ShowPicture(step);
     ShowDialogue(MS().GetLocalizedString(key, step.text), SpeakerName(step));
     if (step.clip) AudioCon().PlaySoundSharedAfterDelay(*step.clip, kClipDelaySeconds);

@@ -20,6 +20,10 @@ public:
     Handle<CutSceneDialogue> cutScene;
     /// Step n is translated under this identifier followed by n + 1.
     std::string sceneID;
+
+    static std::string StepKey(const std::string& sceneID, int step) {
+        return sceneID + std::to_string(step + 1);
+    }
     int currentStep = -1;
     /// The seconds left in which a new player's taps are ignored.
     float advanceTimer = 0;

@@ -131,13 +131,13 @@ void EncounterMenu::ShowCutScene() {
 }
 
 void EncounterMenu::ShowPreMatchCutScene() {
-    MS().csc->ShowCutScene(*battle->preMatchCutScenePrefab, battle->battleID + "BattleInCut");
+    MS().csc->ShowCutScene(*battle->preMatchCutScenePrefab, battle->OpeningCutSceneID());
     _afterCutScene = AfterCutScene::Battle;
 }
 
 void EncounterMenu::ShowPostMatchCutScene() {
     if (!battle->postMatchCutScenePrefab) return;
-    MS().csc->ShowCutScene(*battle->postMatchCutScenePrefab, battle->battleID + "BattleOutCut");
+    MS().csc->ShowCutScene(*battle->postMatchCutScenePrefab, battle->ClosingCutSceneID());
     _afterCutScene = AfterCutScene::Aftermath;
 }
 

@@ -28,6 +28,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// What the cut-scenes' texts are translated under.
+    std::string OpeningCutSceneID() const { return battleID + "BattleInCut"; }
+    std::string ClosingCutSceneID() const { return battleID + "BattleOutCut"; }
+
     std::string EnemyPortrait() const;
 };
 

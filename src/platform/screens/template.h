@@ -33,6 +33,8 @@ public:
     /// A copy whose fields are read but none of whose callbacks has run.
     GameObject& Build(GameObject& parent) const;
 
+    const Blueprint& GetBlueprint() const { return *_blueprint; }
+
 private:
     std::shared_ptr<const Blueprint> _blueprint;
     Catalog& _catalog;

@@ -1,11 +1,21 @@
 #include "platform/services/localisation.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/base/text.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr std::string_view kGauntletPrefix = "RL";
+
+/// Numbers and signs read the same in every language.
+bool HasLetters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
+    });
+}
 
 }  // namespace
 
@@ -38,18 +48,24 @@ void Localisation::LoadTable(SupportedLanguages language) {
     _tables.emplace(language, std::move(table));
 }
 
-std::optional<std::string_view> Localisation::Translate(std::string_view key) const {
+const Node* Localisation::Entry(std::string_view key) const {
     const Table& table = _tables.at(_language);
-    if (const auto found = table.find(key); found != table.end()) {
-        if (found->second->IsEmpty()) return std::nullopt;
-        return found->second->Text();
+    if (const auto found = table.find(key); found != table.end()) return found->second;
+    if (key.starts_with(kGauntletPrefix)) return Entry(key.substr(kGauntletPrefix.size()));
+    return nullptr;
+}
+
+std::optional<std::string_view> Localisation::Translate(std::string_view key) const {
+    if (const Node* entry = Entry(key)) {
+        if (entry->IsEmpty()) return std::nullopt;
+        return entry->Text();
     }
-    if (_language == SupportedLanguages::English) {
-        if (const auto found = _englishTexts.find(key); found != _englishTexts.end()) {
-            return found->second;
-        }
+    if (_language != SupportedLanguages::English) return std::nullopt;
+    const std::string_view card =
+        key.starts_with(kGauntletPrefix) ? key.substr(kGauntletPrefix.size()) : key;
+    if (const auto found = _englishTexts.find(card); found != _englishTexts.end()) {
+        return found->second;
     }
-    if (key.starts_with(kGauntletPrefix)) return Translate(key.substr(kGauntletPrefix.size()));
     return std::nullopt;
 }
 
@@ -60,7 +76,13 @@ void Localisation::AddEnglishText(std::string key, std::string text) {
 std::string Localisation::Lookup(std::string_view key,
                                  std::optional<std::string_view> defaultText) const {
     const std::string_view translation = Translate(key).value_or("");
-    if (translation.empty() || translation == key) return std::string(defaultText.value_or(key));
+    if (translation.empty() || translation == key) {
+        const std::string_view shown = defaultText.value_or(key);
+        if (_language != SupportedLanguages::English && !Entry(key) && HasLetters(shown)) {
+            _misses.emplace(key);
+        }
+        return std::string(shown);
+    }
     return ReplaceAll(std::string(translation), "\\n", "\n");
 }
 

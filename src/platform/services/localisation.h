@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     /// card's key) that the table lacks reads the card's own entry.
     std::optional<std::string_view> Translate(std::string_view key) const;
 
+    /// The keys looked up in another language than English that its table lacks, and whose English
+    /// the player saw instead. An entry that is empty, or the key again, is a choice and no miss.
+    const std::set<std::string, std::less<>>& Misses() const { return _misses; }
+
     /// Enters a text of the content itself into the English table, where no file has the key.
     void AddEnglishText(std::string key, std::string text);
 
@@ -46,6 +51,8 @@ private:
     using Table = std::map<std::string_view, const Node*>;
 
     void LoadTable(SupportedLanguages language);
+    /// The entry itself, empty or not; for a Gauntlet key, the card's if it has none of its own.
+    const Node* Entry(std::string_view key) const;
 
     ContentFiles& _content;
     std::filesystem::path _assetFolder;
@@ -53,6 +60,7 @@ private:
     std::list<Node> _builtFiles;
     std::map<SupportedLanguages, Table> _tables;
     std::map<std::string, std::string, std::less<>> _englishTexts;
+    mutable std::set<std::string, std::less<>> _misses;
     SupportedLanguages _language = SupportedLanguages::English;
     int _revision = 0;
 };

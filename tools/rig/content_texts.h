@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+class Driver;
+
+/// Looks up, in each language but English, every text that the content gives the player: cards as
+/// their faces show them, effects, battles and their cut-scenes, places, shops, classes, the
+/// Gauntlet's events and class decks, and every label of the screens. Returns the keys that a
+/// language lacks, each with the language in front, as "Chinese: Play".
+std::vector<std::string> MissingTranslations(Driver& driver);
+
+}  // namespace tarnwick
