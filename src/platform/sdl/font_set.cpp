@@ -60,7 +60,11 @@ FontSet::FontSet(const std::filesystem::path& folder) {
 
 const FontSet::Face& FontSet::FaceFor(Font font, char32_t character) const {
     const Face& own = _faces[static_cast<std::size_t>(font)];
-    return TTF_GlyphIsProvided32(own.measuring.get(), character) ? own : _faces.back();
+    if (TTF_GlyphIsProvided32(own.measuring.get(), character)) return own;
+    if (character > ' ' && !TTF_GlyphIsProvided32(_faces.back().measuring.get(), character)) {
+        _missing.insert(character);
+    }
+    return _faces.back();
 }
 
 float FontSet::Advance(Font font, char32_t character) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     float Advance(Font font, char32_t character);
     float Kerning(Font font, char32_t first, char32_t second);
     Raster Rasterise(const GlyphKey& key);
+    /// The characters asked for that no font has, drawn as the stand-in's empty box.
+    const std::set<char32_t>& MissingCharacters() const { return _missing; }
 
 private:
     struct Library {
@@ -48,6 +51,7 @@ private:
     std::vector<Face> _faces;
     std::unordered_map<std::uint64_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
+    mutable std::set<char32_t> _missing;
 };
 
 }  // namespace tarnwick

@@ -28,6 +28,7 @@ public:
     /// Waits for every picture asked for, and lets this frame rasterise all its text.
     void CatchUp();
     void Render(const DrawList& frame);
+    const std::set<char32_t>& MissingCharacters() const { return _fonts.MissingCharacters(); }
 
 private:
     void DrawRun(const DrawList::Run& run, const Vertex* vertices);

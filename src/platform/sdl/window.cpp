@@ -5,6 +5,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/pointer.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/text/utf8.h"
 
 namespace tarnwick {
 namespace {
@@ -174,6 +175,14 @@ void Window::SavePicture(Scene& scene, const std::filesystem::path& file) {
     _parts->canvas.DrawFrame(scene);
     _parts->renderer.Render(_parts->canvas.Frame());
     _parts->renderer.SavePicture(file);
+}
+
+std::vector<std::string> Window::MissingCharacters() const {
+    std::vector<std::string> characters;
+    for (const char32_t character : _parts->renderer.MissingCharacters()) {
+        characters.push_back(EncodeUtf8(std::u32string(1, character)));
+    }
+    return characters;
 }
 
 }  // namespace tarnwick

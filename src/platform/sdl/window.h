@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/geometry/vec2.h"
 
@@ -39,6 +41,8 @@ public:
     void Present();
     /// Draws the scene into a PNG file.
     void SavePicture(Scene& scene, const std::filesystem::path& file);
+    /// The characters drawn so far that no font has, each as UTF-8.
+    std::vector<std::string> MissingCharacters() const;
 
 private:
     struct Parts;

@@ -77,6 +77,11 @@ void Tour::TakePicture(const std::string& name) {
         const std::string finding = fmt::format("{}: {}", shown.object->Path(), label->Text());
         if (!Contains(_album.overflowingTexts, finding)) _album.overflowingTexts.push_back(finding);
     }
+    for (const std::string& character : _window.MissingCharacters()) {
+        if (!Contains(_album.missingGlyphs, character)) _album.missingGlyphs.push_back(character);
+    }
+    const auto& misses = Service<Localisation>().Misses();
+    _album.missingTranslations.insert(misses.begin(), misses.end());
 }
 
 Report RunTour(Arguments& arguments, Log& log) {
@@ -100,11 +105,16 @@ Report RunTour(Arguments& arguments, Log& log) {
         });
     }
     for (const std::string& text : album.overflowingTexts) log.Info("Does not fit: " + text);
+    const std::vector<std::string> untranslated(album.missingTranslations.begin(),
+                                                album.missingTranslations.end());
     return Report()
         .Add("pictures", album.pictures)
         .Add("overflowingTexts", Count(album.overflowingTexts))
+        .Add("missingGlyphs", album.missingGlyphs)
+        .Add("missingTranslations", untranslated)
         .Add("errors", log.ErrorCount())
-        .FailIf(!album.overflowingTexts.empty());
+        .FailIf(!album.overflowingTexts.empty() || !album.missingGlyphs.empty() ||
+                !untranslated.empty());
 }
 
 }  // namespace tarnwick

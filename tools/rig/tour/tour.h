@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct TourAlbum {
     std::filesystem::path folder;
     int pictures = 0;
     std::vector<std::string> overflowingTexts;
+    std::vector<std::string> missingGlyphs;
+    std::set<std::string> missingTranslations;
 };
 
 /// One stop's own new game, still in the start-up scene, and a camera.
@@ -21,7 +24,8 @@ class Tour : public Driver {
 public:
     Tour(Log& log, TourAlbum& album, Vec2 size, SupportedLanguages language);
 
-    /// Writes `<name>.png`, and notes the texts in it that do not fit.
+    /// Writes `<name>.png`, and notes the texts in it that do not fit, the characters that no
+    /// font has, and the texts that showed in English for want of a translation.
     void TakePicture(const std::string& name);
 
 private:
