@@ -1,9 +1,24 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tarnwick {
+namespace {
+
+/// Below this the sum passes unchanged; above it, it bends smoothly towards full scale, so that
+/// sounds that meet never clip.
+constexpr float kLimiterKnee = 0.8F;
+
+float Limited(float sample) {
+    const float size = std::abs(sample);
+    if (size <= kLimiterKnee) return sample;
+    const float room = 1 - kLimiterKnee;
+    return std::copysign(kLimiterKnee + room * std::tanh((size - kLimiterKnee) / room), sample);
+}
+
+}  // namespace
 
 void Mixer::Add(Voice voice, std::shared_ptr<SampleSource> source, float volume, bool loop) {
     _voices[voice] = {std::move(source), {volume, volume}, loop};
@@ -26,8 +41,8 @@ void Mixer::Mix(float* stereo, int frames) {
     }
     for (int frame = 0; frame < frames; ++frame) {
         const float gain = _master.At(frame, frames);
-        stereo[2 * frame] = std::clamp(stereo[2 * frame] * gain, -1.0F, 1.0F);
-        stereo[2 * frame + 1] = std::clamp(stereo[2 * frame + 1] * gain, -1.0F, 1.0F);
+        stereo[2 * frame] = Limited(stereo[2 * frame] * gain);
+        stereo[2 * frame + 1] = Limited(stereo[2 * frame + 1] * gain);
     }
     _master.current = _master.target;
 }
