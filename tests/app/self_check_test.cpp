@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "campaign/quests/encounter.h"
 #include "campaign/quests/quest_definition.h"
 #include "campaign/quests/quest_menu.h"
@@ -26,9 +28,13 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(log.errors, {}); }
 };
 
-TEST_F(SelfCheckTest, FindsNothingWrongWithTheShippedContent) {
-    Start();
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+TEST_F(SelfCheckTest, FindsNothingWrongWithTheShippedContentInAnyLanguage) {
+    for (const SupportedLanguages language : EnumValues<SupportedLanguages>()) {
+        data.Write("preferences.json", fmt::format(R"({{"language": {}}})", int(language)));
+        Start();
+        EXPECT_EQ(player->Service<Localisation>().Language(), language);
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << NameOf(language);
+    }
 }
 
 TEST_F(SelfCheckTest, ReportsEnglishThatDiffersFromTheCards) {
