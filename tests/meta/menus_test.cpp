@@ -2,10 +2,16 @@
 
 #include <fstream>
 
+#include "campaign/quests/encounter.h"
+#include "engine/battle/player.h"
+#include "engine/cards/hero.h"
 #include "engine/core/menu_events.h"
+#include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
 #include "platform/base/text.h"
 #include "platform/text/label.h"
+#include "rig/play/campaign.h"
+#include "rig/play/hero.h"
 #include "support/played_game.h"
 
 namespace tarnwick {
@@ -115,6 +121,49 @@ TEST_F(MenusTest, LinksAreHiddenUntilTheyHaveAnAddress) {
     player->Tap("Panel/Rate");
     EXPECT_THAT(player->browser.opened,
                 ElementsAre("https://chat.test/", "https://store.test/?id=tarnwick-cards"));
+}
+
+TEST_F(MenusTest, TheTestingPanelShowsInTestModeAndItsShortCutsNeedAHero) {
+    Start();
+    OpenOptions(*player);
+    EXPECT_FALSE(player->Find("OptionsMenu/Testing"));
+
+    settings.switches.testMode = true;
+    Start();
+    OpenOptions(*player);
+    for (const char* button : {"Quests", "Rewards", "Gold", "Battle"}) {
+        player->Tap(std::string("Testing/") + button);
+    }
+    EXPECT_EQ(player->GC().GetGameState(), GameState::Menu);
+    player->Tap("Panel/Close");
+
+    CreateFirstHero(*player, "Ada");
+    const std::size_t owned = HeroOf(*player).heroSavedProgress->cardIDsOwned.size();
+    OpenOptions(*player);
+    player->Tap("Testing/Gold");
+    player->Tap("Testing/Rewards");
+    EXPECT_EQ(HeroOf(*player).GetCurrentGold(), 100);
+    EXPECT_GT(HeroOf(*player).heroSavedProgress->cardIDsOwned.size(), owned);
+
+    player->Tap("Testing/Reset");
+    player->Wait(2);
+    EXPECT_EQ(Stored().GetString("save0"), "");
+    EXPECT_EQ(Stored().GetString("name0"), "");
+}
+
+// No intro, no names and no balancing: the battle of the open encounter begins at once.
+TEST_F(MenusTest, TheTestBattleStartsTheOpenEncounterAtOnce) {
+    settings.switches.testMode = true;
+    Start();
+    BeginCampaign(*player);
+    const auto& first = *player->Service<Catalog>().Find<Encounter>("Quayside Ambush");
+    TravelTo(*player, first);
+    OpenOptions(*player);
+    player->Tap("Testing/Battle");
+    player->Wait(0.2F);
+    EXPECT_EQ(player->GC().GetGameState(), GameState::Playing);
+    EXPECT_FALSE(player->Find("BattleVersusIntro"));
+    EXPECT_EQ(player->GC().GetPlayer2().GetHero().uniqueID, "Quayside Bandit");
 }
 
 TEST_F(MenusTest, BothAnalyticsFilesGetEveryEventExceptInTestMode) {

@@ -115,12 +115,16 @@ void CampaignMenu::OnEncounterTapped(const EncounterEntryTappedEvent& tapped) {
 
 // An arrival during the battle would open another encounter, which would then get the result.
 void CampaignMenu::StartBattle(BattleDefinition& battle, BattleType type) {
+    PrepareBattle(battle, type);
+    battle.StartBattle();
+}
+
+void CampaignMenu::PrepareBattle(BattleDefinition& battle, BattleType type) {
     CancelJourney();
     HeroMenu& hero = *MS().heroMenu;
     battle.deck1 = &hero.GetHeroDeck();
     battle.skillsInPlay1 = hero.cards.skillsEquipped;
     battleType = type;
-    battle.StartBattle();
 }
 
 // All of these saves fall in one frame, so they reach the disk together or not at all.

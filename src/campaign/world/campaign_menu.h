@@ -43,6 +43,8 @@ public:
     void CancelJourney();
     /// Starts a battle with the hero's deck and skills.
     void StartBattle(BattleDefinition& battle, BattleType type);
+    /// Gives the battle the hero's deck and skills, and notes its type, without starting it.
+    void PrepareBattle(BattleDefinition& battle, BattleType type);
     /// Gives the hero the cards, the gold and the experience of a won battle.
     void GrantRewards(const BattleDefinition& battle);
 

@@ -1,5 +1,7 @@
 #include "campaign/arena/arena_menu.h"
+#include "campaign/encounters/encounter_menu.h"
 #include "campaign/puzzles/puzzles_menu.h"
+#include "campaign/quests/encounter.h"
 #include "campaign/world/campaign_menu.h"
 #include "engine/battle/battle_definition.h"
 #include "engine/battle/game_control.h"
@@ -45,6 +47,12 @@ void MenuSystem::StartCardGameTest(BattleDefinition& battle) {
     SetupGameEvent setup = battle.MakeSetupEvent(/*balancingPercentage=*/0);
     setup.gameSetupAction = {};
     SetUpBattle(setup);
+}
+
+void MenuSystem::StartEncounterTest() {
+    if (!encounterMenu->battle || !encounterMenu->Object().IsShown()) return;
+    campaignMenu->PrepareBattle(*encounterMenu->battle, BattleType::Normal);
+    StartCardGameTest(*encounterMenu->battle);
 }
 
 void MenuSystem::SetBattleUnderWay(bool underWay) {

@@ -88,12 +88,15 @@ void MenuSystem::ShowPostMatchCutscene() {
     encounterMenu->ShowPostMatchCutScene();
 }
 
+// Both change the campaign of the loaded hero; before one is loaded there is none to change.
 void MenuSystem::OpenAllQuests() {
+    if (!heroMenu->heroSavedProgress) return;
     QuestProgress& progress = campaignMenu->questMenu->progress;
     progress.OpenQuests(progress.allQuests);
 }
 
 void MenuSystem::GetAllRewards() {
+    if (!heroMenu->heroSavedProgress) return;
     for (const QuestDefinition* quest : campaignMenu->questMenu->progress.allQuests) {
         for (const Encounter* battle : quest->battles) {
             heroMenu->AddCards(battle->cardsRewarded, /*addToDeck=*/false);

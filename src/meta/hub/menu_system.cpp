@@ -68,9 +68,7 @@ void MenuSystem::Offer(Operations& operations) {
     operations("GetAllRewards", &MenuSystem::GetAllRewards);
     operations("AddGold", &MenuSystem::AddGold);
     operations("ResetMemory", &MenuSystem::ResetMemory);
-    operations("StartCardGameTest", [this] {
-        if (encounterMenu->battle) StartCardGameTest(*encounterMenu->battle);
-    });
+    operations("StartCardGameTest", &MenuSystem::StartEncounterTest);
     operations("ShowRogueLikeMenu", &MenuSystem::ShowRogueLikeMenu);
     operations("DiscordServer", [this] { OpenLink(CommunityAddress()); });
     operations("AppStorePage", [this] { OpenLink(StoreAddress()); });

@@ -66,6 +66,8 @@ public:
     void TestCards();
     /// Starts the battle at once: no intro, no balancing and no adjustment.
     void StartCardGameTest(BattleDefinition& battle);
+    /// The same for the battle of the open encounter panel, with the hero's deck.
+    void StartEncounterTest();
     void OpenAllQuests();
     void GetAllRewards();
     /// To the hero of the current mode, if it has a purse.
