@@ -29,8 +29,12 @@ LocationID MapLocation::GetLocationID() const {
     return _place->locationID;
 }
 
+std::string MapLocation::NameKey() const {
+    return NameOf(GetLocationID()) + "LocationName";
+}
+
 std::string MapLocation::GetName() const {
-    return MS().GetLocalizedString(NameOf(GetLocationID()) + "LocationName", _place->name);
+    return MS().GetLocalizedString(NameKey(), _place->name);
 }
 
 std::string MapLocation::GetDescription() const {

@@ -19,6 +19,8 @@ public:
     const Place& GetPlace() const { return *_place; }
     LocationID GetLocationID() const;
     std::string GetName() const;
+    /// What the name is translated under; `GetPlace().name` is its English.
+    std::string NameKey() const;
     std::string GetDescription() const;
 
     bool CanBeEntered() const;

@@ -56,7 +56,7 @@ void WorldMapControl::ShowLocationLabel(MapLocation& location, float duration) {
         return;
     }
     GameObject& label = _locationLabelPrefab->Clone(pin);
-    label.GetComponentInChildren<Label>()->SetText(location.GetName());
+    label.GetComponentInChildren<Label>()->SetKey(location.NameKey(), location.GetPlace().name);
     _labels.emplace_back(&label);
     if (duration > 0) label.DestroyAfter(duration);
 }

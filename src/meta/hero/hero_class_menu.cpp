@@ -73,9 +73,16 @@ void HeroClassMenu::Offer(Operations& operations) {
 }
 
 void HeroClassMenu::RenderClass(HeroClass heroClass) {
+    _language.Note(GetScene().Service<Localisation>());
     titleText->SetText(fmt::format("{} {}", MS().GetLocalizedString(NameOf(heroClass)),
                                    MS().GetLocalizedString("Class")));
     levelPanel->RenderLevel(heroClass, MS().heroMenu->GetLevelForClass(heroClass) + 1);
+}
+
+// Its texts are put together in code, so they follow a change of language here.
+void HeroClassMenu::OnUpdate(float /*seconds*/) {
+    if (_language.HasChanged(GetScene().Service<Localisation>()))
+        RenderClass(levelPanel->heroClass);
 }
 
 void HeroClassMenu::ShowInfo() {

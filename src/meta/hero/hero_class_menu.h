@@ -4,6 +4,7 @@
 
 #include "engine/core/base_game_system.h"
 #include "engine/core/enums.h"
+#include "platform/services/localisation.h"
 
 // What the hero menu shows of the selected class.
 
@@ -55,7 +56,10 @@ public:
     void RenderClass(HeroClass heroClass);
 
 private:
+    void OnUpdate(float seconds) override;
     void ShowInfo();
+
+    LanguageWatch _language;
 };
 
 /// Introduces a class: how it plays, its life at the last level and a few of its cards.

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/named_enum.h"
 #include "platform/content/content_files.h"
@@ -62,6 +63,20 @@ private:
     std::map<std::string, std::string, std::less<>> _englishTexts;
     mutable std::set<std::string, std::less<>> _misses;
     SupportedLanguages _language = SupportedLanguages::English;
+    int _revision = 0;
+};
+
+/// For a text built in code: tells whether the language has changed since the text was made.
+class LanguageWatch {
+public:
+    /// Notes the language in which the text is being made.
+    void Note(const Localisation& localisation) { _revision = localisation.Revision(); }
+    /// True once after each change.
+    bool HasChanged(const Localisation& localisation) {
+        return std::exchange(_revision, localisation.Revision()) != localisation.Revision();
+    }
+
+private:
     int _revision = 0;
 };
 

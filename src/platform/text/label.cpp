@@ -27,13 +27,15 @@ void Label::Describe(Fields& fields) {
 
 void Label::SetText(std::string text) {
     _key.reset();
+    _defaultText.reset();
     if (text == _text) return;
     _text = std::move(text);
     _layout.reset();
 }
 
-void Label::SetKey(std::string key) {
+void Label::SetKey(std::string key, std::optional<std::string> defaultText) {
     _key = std::move(key);
+    _defaultText = std::move(defaultText);
     _revision.reset();
 }
 
@@ -41,7 +43,7 @@ const std::string& Label::Text() {
     if (!_key) return _text;
     const auto& localisation = GetScene().Service<Localisation>();
     if (std::exchange(_revision, localisation.Revision()) != localisation.Revision()) {
-        _text = localisation.Lookup(*_key);
+        _text = localisation.Lookup(*_key, _defaultText);
         _layout.reset();
     }
     return _text;

@@ -21,8 +21,8 @@ public:
     /// Shows `text` as it is.
     void SetText(std::string text);
     void SetNumber(int number) { SetText(std::to_string(number)); }
-    /// Shows the translation of `key`, and follows changes of language.
-    void SetKey(std::string key);
+    /// Shows the key's translation, and follows the language; without one, `defaultText`.
+    void SetKey(std::string key, std::optional<std::string> defaultText = std::nullopt);
     /// What is shown, with its markup.
     const std::string& Text();
 
@@ -47,6 +47,7 @@ private:
 
     std::string _text;
     std::optional<std::string> _key;
+    std::optional<std::string> _defaultText;
     /// Of the language in which `_key` was last looked up.
     std::optional<int> _revision;
 

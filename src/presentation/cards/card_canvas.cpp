@@ -91,7 +91,7 @@ void CardCanvas::OnDragEnded(const EndDraggingCardEvent& drag) {
     isBeingDragged = false;
 }
 
-void CardCanvas::OnUpdate(float /*seconds*/) {
+void CardCanvas::OnViewUpdate(float /*seconds*/) {
     if (isBeingDragged) FollowPointer();
 }
 

@@ -36,7 +36,7 @@ private:
     bool TakesBattleInput() const override { return !displayOnly && !_showcase; }
     CardCanvas* AsCardCanvas() override { return this; }
     void OnPointerClick(const PointerEvent& event) override;
-    void OnUpdate(float seconds) override;
+    void OnViewUpdate(float seconds) override;
 
     void OnDragBegun(const BeginDraggingCardEvent& drag);
     void OnDragEnded(const EndDraggingCardEvent& drag);
@@ -45,7 +45,7 @@ private:
     void FollowPointer();
 
     bool IsFaceDown() const;
-    void Render();
+    void Render() override;
     void ShowTexts() const;
     void ShowNumbers() const;
     void ShowCost() const;

@@ -19,7 +19,7 @@ public:
     void RenderCard(Card& card);
     /// The piece stays display-only from then on.
     void RenderMenuCard(Card& card);
-    void Render();
+    void Render() override;
 
     /// Moves a hero or a creature to its place. The battle view places the other pieces.
     void AnimateToBoardPosition(bool immediately);

@@ -3,6 +3,7 @@
 #include "engine/core/view_events.h"
 #include "platform/graphics/image.h"
 #include "platform/screens/screen_fields.h"
+#include "platform/services/localisation.h"
 #include "platform/text/label.h"
 
 namespace tarnwick {
@@ -22,6 +23,8 @@ void CardSlotPanel::Describe(Fields& fields) {
 
 void CardSlotPanel::RenderCard(Card& card, int copies) {
     cardRepresented = &card;
+    _copies = copies;
+    _language.Note(GetScene().Service<Localisation>());
     _cardImage->SetPicture(card.GetSprite());
     _cardName->SetText(card.GetCardName());
     _cardCost->SetNumber(card.manaCost);
@@ -31,6 +34,9 @@ void CardSlotPanel::RenderCard(Card& card, int copies) {
 
 void CardSlotPanel::OnUpdate(float seconds) {
     if (_tapTimer > 0) _tapTimer -= seconds;
+    if (_language.HasChanged(GetScene().Service<Localisation>()) && cardRepresented) {
+        RenderCard(*cardRepresented, _copies);
+    }
 }
 
 void CardSlotPanel::OnPointerDown(const PointerEvent& /*event*/) {

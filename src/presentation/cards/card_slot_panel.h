@@ -4,6 +4,7 @@
 #include "engine/core/base_game_system.h"
 #include "platform/input/pointer_listener.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/localisation.h"
 
 namespace tarnwick {
 
@@ -34,6 +35,8 @@ private:
     Handle<Label> _copiesInDeck;
     /// The seconds left in which a second tap makes a double tap.
     float _tapTimer = 0;
+    int _copies = 0;
+    LanguageWatch _language;
 };
 
 }  // namespace tarnwick

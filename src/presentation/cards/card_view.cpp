@@ -11,6 +11,7 @@
 #include "platform/screens/screen_fields.h"
 #include "platform/screens/template.h"
 #include "platform/screens/theme.h"
+#include "platform/services/localisation.h"
 #include "platform/text/label.h"
 #include "presentation/battle/visual_card_system.h"
 
@@ -30,7 +31,16 @@ void CardView::OnCreate() {
 
 void CardView::Represent(Card& card) {
     cardRepresented = &card;
+    _language.Note(GetScene().Service<Localisation>());
     if (!displayOnly && !std::exchange(_listening, true)) ListenToBattle();
+}
+
+// The card's texts are built in code, so no label of it can follow the language by itself.
+void CardView::OnUpdate(float seconds) {
+    if (_language.HasChanged(GetScene().Service<Localisation>()) && cardRepresented && _panel) {
+        Render();
+    }
+    OnViewUpdate(seconds);
 }
 
 void CardView::ShowPanel(const Template& layout) {

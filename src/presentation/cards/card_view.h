@@ -7,6 +7,7 @@
 #include "engine/core/view_events.h"
 #include "platform/input/pointer_listener.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/localisation.h"
 
 namespace tarnwick {
 
@@ -28,6 +29,9 @@ public:
 
     /// The layout of the card's kind. Throws before a card has been drawn.
     GameObject& Panel() const { return *_panel; }
+
+    /// Draws the card again as it is now.
+    virtual void Render() = 0;
 
 protected:
     /// Takes the card on. The first card of a battle view makes it listen to the battle, so the
@@ -51,9 +55,12 @@ protected:
     /// A hero's life, on a card face and on a piece alike.
     void ShowHeroLife(const Hero& hero, bool printed) const;
     void ShowHighlights(const UpdateHighlightingEvent& highlighting) const;
+    /// Every frame while shown, after the view has caught up with a change of language.
+    virtual void OnViewUpdate(float /*seconds*/) {}
 
 private:
     void OnCreate() override;
+    void OnUpdate(float seconds) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
@@ -63,6 +70,7 @@ private:
     Handle<GameObject> _panel;
     const Template* _layout = nullptr;
     bool _listening = false;
+    LanguageWatch _language;
 };
 
 /// What a panel tells the view that shows it: its outline for the glows, and its size to touch.

@@ -4,6 +4,7 @@
 
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
+#include "engine/cards/hero.h"
 #include "engine/cards/castable.h"
 #include "engine/core/menu_events.h"
 #include "platform/screens/screen_fields.h"
@@ -100,6 +101,15 @@ void GameUISystem::OnGameSetup(const SetupGameEvent& setup) {
     _delayZones->SetActive(GC().usingDelayZone);
     _player1NameText->SetText(setup.playerName1);
     _player2NameText->SetText(setup.playerName2);
+    _language.Note(GetScene().Service<Localisation>());
+}
+
+// The names were translated when the battle was set up, and are translated again as the heroes'.
+void GameUISystem::FollowLanguage() {
+    if (!_language.HasChanged(GetScene().Service<Localisation>())) return;
+    if (GC().GetGameState() == GameState::Menu) return;
+    _player1NameText->SetText(GC().GetPlayer1().GetHero().GetCardName());
+    _player2NameText->SetText(GC().GetPlayer2().GetHero().GetCardName());
 }
 
 void GameUISystem::AllowPassing(bool allowed) const {

@@ -7,6 +7,7 @@
 #include "engine/core/battle_events.h"
 #include "engine/core/view_events.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/localisation.h"
 
 namespace tarnwick {
 
@@ -53,6 +54,7 @@ private:
     // Drags, and the taps that zoom (zoom_rules.cpp)
     void ListenToTouches();
     void OnUpdate(float seconds) override;
+    void FollowLanguage();
     void OnDraggingCard(const BeginDraggingCardEvent& drag);
     void OnDraggingCardEnd(const EndDraggingCardEvent& drag);
     void OnSourceCard(const BeginSourceCardEvent& aim);
@@ -81,6 +83,7 @@ private:
 
     /// Where on the screen the drag or the aim in progress began.
     std::optional<Vec2> _initialTouchPos;
+    LanguageWatch _language;
     /// While it is above 0, taps zoom nothing.
     float _expandBlockTimer = 0;
 };

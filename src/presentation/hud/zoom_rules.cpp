@@ -74,6 +74,7 @@ bool GameUISystem::HasTouchMovedFar() const {
 }
 
 void GameUISystem::OnUpdate(float seconds) {
+    FollowLanguage();
     if (HasTouchMovedFar()) {
         if (_expandedCardCanvas->Object().IsActive()) HideExpandedCard();
         if (!CS().player1SmallHand) {

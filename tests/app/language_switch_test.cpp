@@ -1,0 +1,59 @@
+#include <regex>
+
+#include "meta/hero/hero_menu.h"
+#include "meta/hub/menu_system.h"
+#include "platform/scene/shown_objects.h"
+#include "platform/text/label.h"
+#include "rig/play/campaign.h"
+#include "rig/play/hero.h"
+#include "rig/play/menus.h"
+#include "support/played_game.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::IsEmpty;
+
+/// The shown texts that still hold an English word, markup and the hero's own name aside.
+std::vector<std::string> EnglishOnScreen(Driver& driver) {
+    static const std::regex kMarkup("<[^>]*>");
+    static const std::regex kWord("[A-Za-z]{3,}");
+    const std::string heroName = HeroOf(driver).GetHeroName();
+    std::vector<std::string> found;
+    for (const ShownObject& shown : ObjectsToDraw(driver.GetScene().Root())) {
+        auto* label = shown.object->GetComponent<Label>();
+        if (!label || label->Text() == heroName) continue;
+        if (std::regex_search(std::regex_replace(label->Text(), kMarkup, ""), kWord)) {
+            found.push_back(shown.object->Path() + ": " + label->Text());
+        }
+    }
+    return found;
+}
+
+class LanguageTest : public PlayedGame {
+protected:
+    void ChooseLanguage(int entry) {
+        OpenOptions(*player);
+        player->Tap("Language/Dropdown");
+        player->Tap("Option " + std::to_string(entry));
+        player->Tap("OptionsMenu/Panel/Close");
+    }
+};
+
+// Texts put together in code are made again, and not only those that name a translation.
+TEST_F(LanguageTest, TheScreensFollowAChangeOfLanguageAtOnce) {
+    Start();
+    BeginCampaign(*player);
+    const std::vector<std::function<void()>> screens = {
+        [] {}, [&] { player->Tap("HeroMenuButton"); }, [&] { player->Tap("HeroMenu/Tabs/Deck"); }};
+    for (const auto& open : screens) {
+        open();
+        ReadNotices(*player);
+        ChooseLanguage(1);
+        EXPECT_THAT(EnglishOnScreen(*player), IsEmpty());
+        ChooseLanguage(0);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
