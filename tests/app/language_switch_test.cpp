@@ -18,7 +18,8 @@ using testing::IsEmpty;
 std::vector<std::string> EnglishOnScreen(Driver& driver) {
     static const std::regex kMarkup("<[^>]*>");
     static const std::regex kWord("[A-Za-z]{3,}");
-    const std::string heroName = HeroOf(driver).GetHeroName();
+    const HeroMenu& hero = HeroOf(driver);
+    const std::string heroName = hero.heroSavedProgress ? hero.GetHeroName() : "";
     std::vector<std::string> found;
     for (const ShownObject& shown : ObjectsToDraw(driver.GetScene().Root())) {
         auto* label = shown.object->GetComponent<Label>();
@@ -52,6 +53,16 @@ TEST_F(LanguageTest, TheScreensFollowAChangeOfLanguageAtOnce) {
         ChooseLanguage(1);
         EXPECT_THAT(EnglishOnScreen(*player), IsEmpty());
         ChooseLanguage(0);
+    }
+}
+
+TEST_F(LanguageTest, TheModesFollowAChangeOfLanguageAtOnce) {
+    for (const char* mode : {"Puzzles", "Arena", "Gauntlet"}) {
+        Start();
+        OpenMode(*player, mode);
+        ReadNotices(*player);
+        ChooseLanguage(1);
+        EXPECT_THAT(EnglishOnScreen(*player), IsEmpty()) << mode;
     }
 }
 

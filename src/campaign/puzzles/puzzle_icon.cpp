@@ -24,7 +24,7 @@ void PuzzleIcon::Show(Puzzle& puzzle, bool completed) {
     battle = &puzzle;
     Object().name = puzzle.battleID;
     buttonImage->SetPicture(puzzle.deck2->hero->GetSprite());
-    labelText->SetText(puzzle.GetBattleName());
+    labelText->SetKey(puzzle.BattleNameKey(), puzzle.battleName);
     completedIcon->SetActive(completed);
 }
 

@@ -65,6 +65,8 @@ public:
     SetupGameEvent MakeSetupEvent(int balancingPercentage) const;
 
     std::string GetBattleName() const;
+    /// What `battleName`, its English, is translated under.
+    std::string BattleNameKey() const { return battleID + "BattleName"; }
     std::string GetPreMatchSummary() const;
     std::string GetPostMatchSummary() const;
     bool IsBattleAvailable() const;
