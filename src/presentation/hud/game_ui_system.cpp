@@ -4,8 +4,8 @@
 
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
-#include "engine/cards/hero.h"
 #include "engine/cards/castable.h"
+#include "engine/cards/hero.h"
 #include "engine/core/menu_events.h"
 #include "platform/screens/screen_fields.h"
 #include "platform/text/label.h"
