@@ -3,7 +3,7 @@
 #include "engine/cards/hero.h"
 #include "platform/audio/audio.h"
 #include "rig/commands.h"
-#include "rig/content_texts.h"
+#include "rig/content_checks.h"
 #include "rig/driver.h"
 
 namespace tarnwick {
@@ -33,16 +33,20 @@ Report RunCheck(Arguments& arguments, Log& log) {
     // The screens name every clip that the game plays.
     const std::vector<std::string> missingSounds = driver.Service<Audio>().Library().Missing();
     const std::vector<std::string> missingTranslations = MissingTranslations(driver);
+    const std::vector<std::string> unreachableCards = UnreachableCards(driver);
     return Report()
         .Add("errors", log.ErrorCount())
         .Add("cards", Count(cards))
         .Add("puzzles", Count(driver.Service<Catalog>().All<Puzzle>()))
         .Add("encounters", Count(driver.Service<Catalog>().All<Encounter>()))
         .Add("unusedClasses", driver.game.UnusedClasses())
+        .Add("unreachableCards", unreachableCards)
         .Add("missingPictures", missingPictures)
         .Add("missingSounds", missingSounds)
         .Add("missingTranslations", missingTranslations)
-        .FailIf(!missingPictures.empty() || !missingSounds.empty() || !missingTranslations.empty());
+        .FailIf(!missingPictures.empty() || !missingSounds.empty() ||
+                !missingTranslations.empty() || !unreachableCards.empty() ||
+                !driver.game.UnusedClasses().empty());
 }
 
 }  // namespace tarnwick

@@ -89,7 +89,10 @@ Card& RulesLoader::AddCard(const Node& entry) {
 
 Card& RulesLoader::AddUpgrade(const Node& entry) {
     const Node& improves = entry.At("improves");
-    Card& card = _catalog.Resolve<Card>(improves);
+    // Found rather than resolved: an upgrade alone does not bring its card into play.
+    Card* found = _catalog.Find<Card>(improves.Text());
+    if (!found) improves.Fail("there is no card \"" + improves.Text() + "\"");
+    Card& card = *found;
     CardSource& source = _cardSources[&card];
     if (!source.entry) improves.Fail("is an upgrade itself");
     const int number = ++source.upgrades;

@@ -33,7 +33,10 @@ Entity& Catalog::ResolveEntry(std::string_view kind, const Node& reference) cons
     if (reference.IsMap() && group != _groups.end() && group->second.readInline) {
         return group->second.readInline(reference);
     }
-    if (Entity* entity = FindEntry(kind, reference.Text())) return *entity;
+    if (Entity* entity = FindEntry(kind, reference.Text())) {
+        _named.insert(entity);
+        return *entity;
+    }
     reference.Fail(fmt::format("there is no {} \"{}\"", kind, reference.Text()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ public:
     /// Runs the waiting reads and then the waiting checks.
     void FinishLoading();
 
+    /// Whether some content has named the entity in one of its fields.
+    bool IsNamed(const Entity& entity) const { return _named.contains(&entity); }
+
 private:
     struct Entry {
         Entity* entity;
@@ -86,6 +90,7 @@ private:
     std::map<std::string_view, Group> _groups;
     std::vector<std::function<void()>> _reads;
     std::vector<std::function<void()>> _checks;
+    mutable std::set<const Entity*> _named;
 };
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
-#include "rig/content_texts.h"
+#include "rig/content_checks.h"
+#include "platform/base/text.h"
 #include "support/played_game.h"
 
 namespace tarnwick {
@@ -6,10 +7,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class TranslationsTest : public PlayedGame {};
+class ContentChecksTest : public PlayedGame {};
 
 // The shipped content lacks nothing, so only the fixture's own card and effect show.
-TEST_F(TranslationsTest, TheCheckNamesWhatEachLanguageLacks) {
+TEST_F(ContentChecksTest, NameWhatEachLanguageLacks) {
     UseOwnContent();
     content.Write("cards/neutral/test.yaml", R"(
 - uniqueID: Test Wisp
@@ -35,6 +36,26 @@ TEST_F(TranslationsTest, TheCheckNamesWhatEachLanguageLacks) {
                     "TraditionalChinese: Test WardEffectDescription",
                     "TraditionalChinese: Test WispCardDescription",
                     "TraditionalChinese: Test WispCardName"));
+}
+
+// The moth is named by a quest's reward, and the newt by nothing; the newt's upgrade would be
+// offered only for the Gauntlet's cards, among which the boar is not.
+TEST_F(ContentChecksTest, NameTheCardsThatAPlayerCanNeverOwnOrMeet) {
+    UseOwnContent();
+    content.Write("cards/neutral/test.yaml", R"(
+- {uniqueID: Test Moth, kind: Creature, name: Test Moth, attack: 1, life: 1}
+- {uniqueID: Test Newt, kind: Creature, name: Test Newt, attack: 1, life: 1}
+)");
+    content.Write("upgrades/test.yaml",
+                  "- {improves: Test Newt, attack: 2}\n"
+                  "- {improves: Bristleback Boar, attack: 2}\n");
+    const std::string quests = content.Read("campaign/quests/01-journey-to-the-inn.yaml");
+    content.Write("campaign/quests/01-journey-to-the-inn.yaml",
+                  ReplaceAll(quests, "cardsRewarded: [Bandit Cutpurse]",
+                             "cardsRewarded: [Bandit Cutpurse, Test Moth]"));
+    Start();
+    EXPECT_THAT(UnreachableCards(*player),
+                ElementsAre("Test Newt", "Test Newt+", "Bristleback Boar+"));
 }
 
 }  // namespace

@@ -13,4 +13,8 @@ class Driver;
 /// language lacks, each with the language in front, as "Chinese: Play".
 std::vector<std::string> MissingTranslations(Driver& driver);
 
+/// The cards that a player can never own or meet: that no content names, or upgrades of cards that
+/// the Gauntlet never has.
+std::vector<std::string> UnreachableCards(Driver& driver);
+
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "rig/content_texts.h"
+#include "rig/content_checks.h"
 
 #include "campaign/cutscenes/cut_scene_control.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
@@ -118,6 +118,25 @@ void ReadScreens(Driver& driver) {
 }
 
 }  // namespace
+
+std::vector<std::string> UnreachableCards(Driver& driver) {
+    const RogueLikeDeckMenu& run = *driver.Central().ms->rogueLikeMenu->rogueLikeDeckMenu;
+    std::vector<const Card*> gauntlet(run.allRogueLikeCardsDeck->startingCards.begin(),
+                                      run.allRogueLikeCardsDeck->startingCards.end());
+    gauntlet.insert(gauntlet.end(), run.defaultPlayerStartingCards.begin(),
+                    run.defaultPlayerStartingCards.end());
+    for (const PreconDeck* deck : run.rogueLikeClassesStartingDecks) {
+        gauntlet.insert(gauntlet.end(), deck->startingCards.begin(), deck->startingCards.end());
+    }
+    const Catalog& catalog = driver.Service<Catalog>();
+    std::vector<std::string> unreachable;
+    for (const Card* card : catalog.All<Card>()) {
+        const bool reachable =
+            card->improves ? Contains(gauntlet, card->improves) : catalog.IsNamed(*card);
+        if (!reachable) unreachable.push_back(card->uniqueID);
+    }
+    return unreachable;
+}
 
 std::vector<std::string> MissingTranslations(Driver& driver) {
     auto& localisation = driver.Service<Localisation>();
