@@ -6,6 +6,10 @@
 
 namespace tarnwick {
 
+void Component::Unlink() {
+    _object->Detach(*this);
+}
+
 void Component::Create() {
     if (!std::exchange(_created, true)) GetScene().log.Guard([&] { OnCreate(); });
 }

@@ -40,6 +40,8 @@ private:
     void Start();
     /// Runs `OnShown` or `OnHidden` if the component has started and has not heard it yet.
     void NoticeVisibility();
+    /// A component that goes before its object leaves the object's list.
+    void Unlink() override;
 
     GameObject* _object = nullptr;
     bool _created = false;

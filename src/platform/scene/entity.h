@@ -44,6 +44,9 @@ protected:
 private:
     friend class Scene;
 
+    /// Runs after every `OnDestroy` of the frame, before anything is released.
+    virtual void Unlink() {}
+
     Scene* _scene = nullptr;
     EntitySlot* _slot = nullptr;
     bool _destroyed = false;

@@ -103,6 +103,7 @@ public:
     void CreateComponents();
 
 private:
+    friend class Component;
     friend class Scene;
 
     [[noreturn]] void ThrowMissing(std::string_view what) const;

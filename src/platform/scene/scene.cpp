@@ -139,10 +139,7 @@ void Scene::DestroyDoomed() {
     // By index: an entity takes what it owns with it, which lengthens the list.
     for (std::size_t i = 0; i < _doomed.size(); ++i) log.Guard([&] { _doomed[i]->OnDestroy(); });
     // Before anything is released, while every object is still whole.
-    for (Entity* entity : _doomed) {
-        if (auto* component = dynamic_cast<Component*>(entity))
-            component->Object().Detach(*component);
-    }
+    for (Entity* entity : _doomed) entity->Unlink();
     for (Entity* entity : _doomed) Release(*entity->_slot);
     _doomed.clear();
 }
