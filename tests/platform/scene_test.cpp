@@ -44,6 +44,15 @@ TEST_F(SceneTest, HiddenObjectsStartButOnlyShownOnesUpdate) {
                                    "update board"));
 }
 
+TEST_F(SceneTest, AComponentMayGoBeforeItsObject) {
+    GameObject& board = scene.Root().AddChild("board");
+    board.AddComponent<Diarist>(diary).Destroy();
+    scene.RunFrame(0);
+    scene.RunFrame(0);
+    EXPECT_THAT(diary, ElementsAre("create board", "start board", "update board", "destroy board"));
+    EXPECT_EQ(board.GetComponent<Diarist>(), nullptr);
+}
+
 TEST_F(SceneTest, AnObjectAndItsTreeDieAtTheEndOfTheFrameAndHandlesKnowIt) {
     GameObject& menu = scene.Root().AddChild("menu");
     const Handle<Diarist> diarist = &menu.AddChild("button").AddComponent<Diarist>(diary);
