@@ -3,6 +3,8 @@
 #include "engine/battle/player.h"
 #include "meta/hub/menu_system.h"
 #include "meta/saving/string_util.h"
+#include "presentation/audio/audio_control.h"
+#include "presentation/audio/music_bundle.h"
 #include "rig/play/menus.h"
 #include "support/deciphered.h"
 #include "support/played_game.h"
@@ -92,6 +94,8 @@ TEST_F(PuzzlesTest, AFailedSetUpLeadsBackToTheMenusWithoutAResult) {
     player->Wait(10);
     EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains("broken"));
     EXPECT_FALSE(IsMarkedSolved(*player, First()));
+    const MusicBundle* music = player->Central().audioCon->currentMusicBundle.Get();
+    EXPECT_TRUE(music && !music->playForBattle) << "the menus' music comes back";
     First().gameSetupAction = nullptr;
     EXPECT_TRUE(Solve());
 }

@@ -43,6 +43,12 @@ protected:
     const std::vector<std::string>& Started() { return driver.audio.started; }
 };
 
+// A layer fades in from silence, so none is ever heard above the music volume.
+TEST_F(AudioTest, BattleMusicWaitsInSilenceForTheFirstTurn) {
+    Audio().PlayMusicGameplay();
+    EXPECT_THAT(LayerVolumes(), ElementsAre(0, 0, 0));
+}
+
 // The music volume is 0.5 at first, and the layers' own factors are 1, 0.9 and 1.
 TEST_F(AudioTest, BattleMusicFollowsTheTurnAndThePlayersDanger) {
     Begin({});

@@ -10,6 +10,7 @@
 #include "gauntlet/rogue_like_menu.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "meta/options/options_menu.h"
 #include "meta/start/main_menu.h"
 #include "platform/scene/game_object.h"
 #include "presentation/audio/audio_control.h"
@@ -51,6 +52,7 @@ void MenuSystem::StartCardGameTest(BattleDefinition& battle) {
 
 void MenuSystem::StartEncounterTest() {
     if (!encounterMenu->battle || !encounterMenu->Object().IsShown()) return;
+    optionsMenu->HideMenu();
     campaignMenu->PrepareBattle(*encounterMenu->battle, BattleType::Normal);
     StartCardGameTest(*encounterMenu->battle);
 }
@@ -71,6 +73,7 @@ void MenuSystem::SetUpBattle(const SetupGameEvent& setup) {
         // No battle was fought, so there is no result: the menus are as the player left them.
         SetBattleUnderWay(false);
         ShowMenuSystem();
+        AudioCon().PlayMusic();
     }
 }
 

@@ -78,11 +78,12 @@ void MenuSystem::OnStart() {
     CollectMenus(GetScene().Root(), _menus);
     Listen<&MenuSystem::ShowPostMatchSummary>();
     Listen<&MenuSystem::OnCutSceneEnded>();
-    if (GC().testMode) TestCards();
     After(kPauseBeforeTitle, [this] {
         ClearMenus();
         mainMenu->ShowMenu();
     });
+    // Called after the title is on its way, so that a fault in the content cannot keep it off.
+    if (GC().testMode) TestCards();
 }
 
 void MenuSystem::ShowMenuSystem() {

@@ -51,18 +51,17 @@ void MusicBundle::PlayMusic(int clipNumber) {
     CancelTweens(Object());
     for (int layer = 0; layer < Count(_layers); ++layer) {
         AudioSource& source = *_layers[layer];
-        if (!source.IsPlaying()) source.Play();
         const float target = layer == currentClip ? FullVolume(layer) : 0;
-        if (!playForBattle) {
-            source.SetVolume(target);
-            continue;
-        }
+        // Set before it starts, so that no layer is heard at a volume that it never had.
+        if (!playForBattle) source.SetVolume(target);
+        if (!source.IsPlaying()) source.Play();
+        if (!playForBattle) continue;
         TweenValue(Object(), source.Volume(), target, kFadeSeconds,
                    [layer = _layers[layer]](float volume) { layer->SetVolume(volume); });
     }
     if (playForBattle || _layers.empty()) return;
     const AudioClip* first = _layers.front()->clip;
-    if (!first || first->file.empty()) return;
+    if (!first || first->file.empty() || first->seconds <= 0) return;
     // One switch is waiting at any time, however often the volume changes.
     CancelTweens(*this);
     After(first->seconds, [this] { PlayMusic(currentClip + 1); });
