@@ -47,7 +47,10 @@ class GDMDoubleWeaponDamageToEnemyArmor : public GlobalDamageModification {
     int ModifiedDamageAmount(const IncomingHit& hit) override {
         if (!IsOwnHero(hit.sourceCard) || hit.targetCard != &EnemyHero()) return hit.amount;
         const int armour = EnemyHero().GetCurrentArmor();
-        return armour > 0 ? hit.amount + std::min(armour / 2, hit.amount) : hit.amount;
+        if (armour < 1) return hit.amount;
+        // The bonus is kept, as the last one granted.
+        damageModificationAmount = std::min(armour / 2, hit.amount);
+        return std::max(0, hit.amount + damageModificationAmount);
     }
 };
 
@@ -144,7 +147,10 @@ class DamageReductionManaShield : public DamageReduction {
         return hit.amount - absorbed;
     }
 
-    void OnTurnEnded(const TurnEndedEvent&) override { damageReducedThisRound = 0; }
+    void OnTurnEnded(const TurnEndedEvent& turn) override {
+        DamageReduction::OnTurnEnded(turn);
+        damageReducedThisRound = 0;
+    }
 
     int maxDamageReducedPerRound = 5;
     int damageReducedThisRound = 0;

@@ -137,8 +137,8 @@ class LivingBond : public ReactiveEffect {
         Queue();
     }
 
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        HurtBearer(damageThisInstance, damageType);
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
+        if (IsThisCard(&target)) HurtBearer(damageThisInstance, damageType);
     }
 
     bool CanTargetCard(const Card& card) const override {
@@ -183,8 +183,8 @@ class DamageOverTime : public ReactiveEffect {
         fields("damageType", damageType);
     }
 
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
-        HurtBearer(damagePerTurn, damageType);
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
+        if (IsThisCard(&target)) HurtBearer(damagePerTurn, damageType);
     }
 
     int damagePerTurn = 0;
@@ -198,7 +198,8 @@ class RestoreLifeOverTime : public ReactiveEffect {
         fields("lifePerTurn", lifePerTurn);
     }
 
-    void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
+    void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
+        if (!IsThisCard(&target)) return;
         if (Character* bearer = AsCharacterInPlay(&ThisCard())) {
             bearer->RestoreLifeFrom(&Source(), lifePerTurn, this);
         }

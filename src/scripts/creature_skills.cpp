@@ -250,13 +250,17 @@ class SkillSummoningEase : public CardByCardSkill {
     }
 
     void OtherStartItems() override {
-        Listen<&SkillSummoningEase::OnEnteredHand<CardDrawnEvent>>();
-        Listen<&SkillSummoningEase::OnEnteredHand<CardReturnedToHandEvent>>();
+        Listen<&SkillSummoningEase::OnCardDrawn>();
+        Listen<&SkillSummoningEase::OnCardReturned>();
     }
 
-    template <class Event>
-    void OnEnteredHand(const Event& entry) {
-        if (IsOwn(entry.playerWhoDrew) && Is<Creature>(entry.card)) QueueFor(*entry.card);
+    void OnCardDrawn(const CardDrawnEvent& draw) { OnEnteredHand(draw.playerWhoDrew, draw.card); }
+    void OnCardReturned(const CardReturnedToHandEvent& entry) {
+        OnEnteredHand(entry.playerWhoDrew, entry.card);
+    }
+
+    void OnEnteredHand(const Player* side, Card* card) {
+        if (IsOwn(side) && Is<Creature>(card)) QueueFor(*card);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& creature) override {

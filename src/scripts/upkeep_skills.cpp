@@ -19,15 +19,18 @@ class SkillCursedWeakness : public CardByCardSkill {
     }
 
     void OtherStartItems() override {
-        Listen<&SkillCursedWeakness::OnHandChanged<CardDrawnEvent>>();
-        Listen<&SkillCursedWeakness::OnHandChanged<CardReturnedToHandEvent>>();
-        Listen<&SkillCursedWeakness::OnHandChanged<CardRemovedFromHandEvent>>();
+        Listen<&SkillCursedWeakness::OnCardDrawn>();
+        Listen<&SkillCursedWeakness::OnCardReturned>();
+        Listen<&SkillCursedWeakness::OnRemovedFromHand>();
         Listen<&SkillCursedWeakness::OnSummoning>();
     }
 
-    template <class Event>
-    void OnHandChanged(const Event& change) {
-        if (IsCursed(*change.card)) QueueFor(change.card->controllingPlayer->GetHero());
+    void OnCardDrawn(const CardDrawnEvent& draw) { OnHandChanged(*draw.card); }
+    void OnCardReturned(const CardReturnedToHandEvent& entry) { OnHandChanged(*entry.card); }
+    void OnRemovedFromHand(const CardRemovedFromHandEvent& exit) { OnHandChanged(*exit.card); }
+
+    void OnHandChanged(Card& card) {
+        if (IsCursed(card)) QueueFor(card.controllingPlayer->GetHero());
     }
 
     void OnSummoning(const CreatureSummonedEvent& summon) {

@@ -34,6 +34,23 @@ bool IsCopy(const SeasonMap& map, int column, RogueLikePointType type) {
     return found == expected;
 }
 
+/// Whether the links are some rising first ones, each followed, from the last back to the first,
+/// by every point before that lies higher: links to rows 1 and 3 become 1, 3, 5, 3, 5.
+bool IsWidened(const SeasonMap& map, const std::vector<PointIndex>& links,
+               const std::vector<PointIndex>& before) {
+    const auto row = [&map](PointIndex point) { return map.allMapPoints[point].row; };
+    for (int drawn = 1; drawn <= Count(links); ++drawn) {
+        std::vector<PointIndex> expected(links.begin(), links.begin() + drawn);
+        for (int link = drawn - 1; link >= 0; --link) {
+            for (const PointIndex other : before) {
+                if (row(other) > row(links[link])) expected.push_back(other);
+            }
+        }
+        if (expected == links) return true;
+    }
+    return false;
+}
+
 /// The links that were drawn rise from the lowest row; the widening then repeats or goes on.
 void CheckRandomColumn(const SeasonMap& map, int column) {
     const std::vector<PointIndex> before = map.GetPointsInColumn(column - 1);
@@ -53,6 +70,7 @@ void CheckRandomColumn(const SeasonMap& map, int column) {
             ASSERT_EQ(Contains(point.linkedBackPoints, other),
                       map.allMapPoints[other].row >= first.row);
         }
+        ASSERT_TRUE(IsWidened(map, point.linkedBackPoints, before));
     }
 }
 

@@ -83,7 +83,11 @@ TEST_F(QuestsTest, TheLogListsMainQuestsFirstAndOnlyTheBattlesReached) {
 }
 
 TEST_F(QuestsTest, TheDevelopersShortCutsOpenABattleAndGrantEveryReward) {
-    player->At("Services").Get<TestingControl>().UnlockQuestForBattle(Battle("third"));
+    TestingControl& aid = player->At("Services").Get<TestingControl>();
+    aid.UnlockQuestForBattle(player->GetScene().Create<Encounter>());
+    EXPECT_THAT(Quests().ToRecord().questStringsAvailable, ElementsAre("journeytotheinn"));
+
+    aid.UnlockQuestForBattle(Battle("third"));
     EXPECT_THAT(Quests().ToRecord().battleStringsCompleted, ElementsAre("first", "second"));
     EXPECT_TRUE(Battle("third").IsBattleAvailable());
 

@@ -164,5 +164,23 @@ TEST_F(BattleInput, TapsOpenTheHandAndZoomWhatThePlayerMaySee) {
     EXPECT_EQ(Zoomed(), nullptr);
 }
 
+TEST_F(BattleInput, AfterTheBattleOnlyTheLogOpensCardsAndOnlyTheBackgroundClosesThem) {
+    Begin({.deck = {"wolf"}}, {.board = {"giant"}});
+    Card& wolf = *Me().cardsInHand[0];
+    DragTo(wolf, {0, 0});
+    driver.Wait(1.5F);
+    battle->gc.EndGame(/*p1win=*/true, /*surrendered=*/false);
+
+    driver.Tap(battle->PointOn(*Enemy().cardsInPlay[0]));
+    EXPECT_EQ(Zoomed(), nullptr);
+    driver.Tap(driver.At("Log/Viewport/Content/CardCanvas"));
+    driver.Wait(0.2F);
+    EXPECT_EQ(Zoomed(), &wolf);
+    driver.Tap("Zoom/ExpandedCard");
+    EXPECT_EQ(Zoomed(), &wolf);
+    driver.Tap(battle->OnScreen({250, -110}));
+    EXPECT_EQ(Zoomed(), nullptr);
+}
+
 }  // namespace
 }  // namespace tarnwick

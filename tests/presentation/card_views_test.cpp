@@ -2,6 +2,7 @@
 #include "meta/hub/menu_system.h"
 #include "platform/screens/template.h"
 #include "presentation/battle_screen.h"
+#include "presentation/cards/card_on_board_canvas.h"
 #include "presentation/cards/card_slot_panel.h"
 #include "presentation/cards/layout.h"
 #include "presentation/cards/rules_text.h"
@@ -78,6 +79,34 @@ TEST_F(CardViews, TheLogDoesNotBalanceAFallenEnemyASecondTime) {
 
     const auto& entry = driver.At("Log/Viewport/Content").Children().back()->Get<CardCanvas>();
     EXPECT_EQ(entry.Panel().Get<Label>("LifeImage/Text").Text(), "36");
+}
+
+TEST_F(CardViews, CountersThatNeverRunOutShowAStarAndASpentSigilKeepsItsLastNumber) {
+    Begin({.skills = {"jab"}, .sigils = {"ward"}});
+    Skill& jab = *Me().skills[0];
+    Sigil& ward = *Me().sigilsInPlay[0];
+    auto& face = battle->view.cardCanvasPrefab->Clone<CardCanvas>(driver.At("Overlay"));
+    face.RenderCard(ward);
+    const auto badge = [](const CardView& view, const char* name) {
+        const GameObject& shown = view.Panel().At(name);
+        return std::pair(shown.IsActive(), shown.Get<Label>("Text").Text());
+    };
+    const auto onPiece = [&](const Card& card, const char* name) {
+        return badge(CardViewOf(card), name);
+    };
+    using Shown = std::pair<bool, std::string>;
+
+    jab.SetUsesRemaining(-1);
+    EXPECT_EQ(onPiece(jab, "UsesImage"), Shown(false, "*"));
+
+    ward.SetTurnsRemamining(1);
+    EXPECT_EQ(onPiece(ward, "DurationImage"), Shown(true, "1"));
+    ward.SetTurnsRemamining(0);
+    EXPECT_EQ(onPiece(ward, "DurationImage"), Shown(true, "1"));
+    ward.SetTurnsRemamining(-1);
+    EXPECT_EQ(onPiece(ward, "DurationImage"), Shown(false, "1"));
+    face.RenderCard(ward);
+    EXPECT_EQ(badge(face, "DurationImage"), Shown(false, "*"));
 }
 
 struct RowListener : BaseGameSystem {

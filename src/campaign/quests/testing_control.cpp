@@ -32,12 +32,13 @@ void TestingControl::UnlockOnceLoaded() {
 
 void TestingControl::UnlockQuestForBattle(const Encounter& battle) {
     QuestMenu& quests = *MS().campaignMenu->questMenu;
-    QuestDefinition& quest = Required(quests.progress.QuestOf(battle));
-    for (Encounter* earlier : quest.battles) {
+    QuestDefinition* quest = quests.progress.QuestOf(battle);
+    if (!quest) return;
+    for (Encounter* earlier : quest->battles) {
         if (earlier == &battle) break;
         quests.CompleteBattle(*earlier);
     }
-    quests.progress.availableQuests.push_back(&quest);
+    quests.progress.availableQuests.push_back(quest);
 }
 
 }  // namespace tarnwick

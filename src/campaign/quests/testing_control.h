@@ -9,7 +9,8 @@ class Encounter;
 /// A developer's short cut: makes the authored battle available in the first slot that is loaded.
 class TestingControl : public BaseGameSystem {
 public:
-    /// Wins the battles before this one in its quest, and opens that quest.
+    /// Wins the battles before this one in its quest, and opens that quest. Does nothing for a
+    /// battle of no quest.
     void UnlockQuestForBattle(const Encounter& battle);
 
     void Describe(Fields& fields) override;

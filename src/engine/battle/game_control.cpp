@@ -77,6 +77,8 @@ void GameControl::DrawInitialHands() {
         for (int i = 0; i < kOpeningHand; ++i) player->DrawACard();
     }
     Publish(HandsDrawnEvent{});
+    _player1->SetReadyToBegin(true);
+    _player2->SetReadyToBegin(true);
     ProcessTriggers([this] { BeginTurn(); });
 }
 

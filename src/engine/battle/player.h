@@ -47,6 +47,9 @@ public:
     bool IsPlayer1() const;
     bool isCurrentPlayer() const;
     bool IsSilenced() const;
+    /// Set once the opening hands are dealt, and cleared by the reset.
+    bool isReadyToBegin() const { return _readyToBegin; }
+    void SetReadyToBegin(bool ready) { _readyToBegin = ready; }
 
     int GetResourcesThisTurn() const { return _resourcesThisTurn; }
     int GetMaxResourcesThisTurn() const { return _maxResourcesThisTurn; }
@@ -54,22 +57,28 @@ public:
     void SetMaxResourcesThisTurn(int resources);
     void ReplenishResources(int amount);
 
-    /// The effects of one class on the creatures, the sigils, the hero, the weapon and the delayed
-    /// card, in that order.
+    /// Calls `visit` with each effect of one class on the creatures, the sigils, the hero, the
+    /// weapon and the delayed card, in that order. It makes no list, since the cost and damage
+    /// rules ask this many times a move.
+    template <class T, class Visit>
+    void ForEachEffectInPlayOfType(Visit&& visit) const {
+        const auto visitCard = [&](const Card* card) {
+            if (!card) return;
+            for (CardEffect* effect : card->currentEffects) {
+                if (T* match = As<T>(effect)) visit(*match);
+            }
+        };
+        for (const Card* creature : cardsInPlay) visitCard(creature);
+        for (const Card* sigil : sigilsInPlay) visitCard(sigil);
+        visitCard(_hero.Get());
+        visitCard(currentWeapon.Get());
+        visitCard(delayedCard.Get());
+    }
+
     template <class T>
     std::vector<T*> GetEffectsInPlayOfType() const {
         std::vector<T*> found;
-        const auto collect = [&](const Card* card) {
-            if (!card) return;
-            for (CardEffect* effect : card->currentEffects) {
-                if (T* match = As<T>(effect)) found.push_back(match);
-            }
-        };
-        for (const Card* creature : cardsInPlay) collect(creature);
-        for (const Card* sigil : sigilsInPlay) collect(sigil);
-        collect(_hero.Get());
-        collect(currentWeapon.Get());
-        collect(delayedCard.Get());
+        ForEachEffectInPlayOfType<T>([&](T& effect) { found.push_back(&effect); });
         return found;
     }
 
@@ -147,6 +156,7 @@ private:
 
     std::string _playerName;
     Handle<Hero> _hero;
+    bool _readyToBegin = false;
     int _resourcesThisTurn = 0;
     int _maxResourcesThisTurn = 0;
 };

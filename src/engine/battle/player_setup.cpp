@@ -22,6 +22,7 @@ void Player::Start() {
 }
 
 void Player::Reset() {
+    _readyToBegin = false;
     _playerName.clear();
     _resourcesThisTurn = 0;
     _maxResourcesThisTurn = 0;

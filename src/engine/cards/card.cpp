@@ -92,9 +92,10 @@ int Card::GetModifiedManaCost() const {
     int cost = _modifiedManaCost;
     if (!controllingPlayer) return cost;
     for (const Player* side : {&*controllingPlayer, &controllingPlayer->GetOpponent()}) {
-        for (const auto* modifier : side->GetEffectsInPlayOfType<GlobalCostModification>()) {
-            cost = modifier->ModifiedCostAmount(*this, cost);
-        }
+        side->ForEachEffectInPlayOfType<GlobalCostModification>(
+            [&](const GlobalCostModification& modifier) {
+                cost = modifier.ModifiedCostAmount(*this, cost);
+            });
     }
     return std::max(cost, leastManaCost);
 }

@@ -88,6 +88,7 @@ void VisualCardSystem::OnGameSetup(const SetupGameEvent& setup) {
     DrawResources(GC().GetPlayer2());
     DrawResources(GC().GetPlayer1());
     _boardImage->picture = boardImages.at(setup.boardInt);
+    HideNoManaPrompt();
 }
 
 void VisualCardSystem::OnGameStarted(const GameStartedEvent& /*start*/) {

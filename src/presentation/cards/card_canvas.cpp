@@ -34,12 +34,13 @@ void CardCanvas::RenderMenuCard(Card& card) {
 
 void CardCanvas::AnimateTo(const Pose& pose, float seconds) {
     GameObject& view = Object();
-    CancelTweens(view);
+    // A view that is there already is left to whatever else it is doing.
     if (Distance(view.WorldPosition(), pose.position) < kCloseEnough &&
         std::abs(view.rotation - pose.rotation) < kCloseEnough &&
         std::abs(view.scale.x - pose.scale) < kCloseEnough) {
         return;
     }
+    CancelTweens(view);
     TweenMove(view, pose.position, seconds);
     TweenRotate(view, pose.rotation, seconds);
     TweenScale(view, pose.scale, seconds);

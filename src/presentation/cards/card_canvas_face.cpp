@@ -98,7 +98,8 @@ void CardCanvas::ShowSkill(const Skill& skill) const {
 
 void CardCanvas::ShowSigil(const Sigil& sigil) const {
     const int turns = menuCard ? sigil.initialDuration : sigil.GetTurnsRemaining();
-    ShowStat("DurationImage", turns, sigil.initialDuration);
+    Label& label = ShowStat("DurationImage", turns, sigil.initialDuration);
+    if (turns < 0) label.SetText(kEndless);
     Panel().At("DurationImage").SetActive(turns > 0);
 }
 

@@ -10,6 +10,14 @@
 #include "platform/text/label.h"
 
 namespace tarnwick {
+namespace {
+
+/// What a skill's uses or a sigil's turns are when they never run out.
+constexpr int kNeverRunsOut = -1;
+/// Stands for a number that never runs out.
+constexpr const char* kEndless = "*";
+
+}  // namespace
 
 void CardOnBoardCanvas::Describe(Fields& fields) {
     fields.Required("heroPanel", _heroPanel);
@@ -88,16 +96,18 @@ void CardOnBoardCanvas::ShowWeapon(const Weapon& weapon) const {
 void CardOnBoardCanvas::ShowSkill(const Skill& skill) const {
     const int uses = displayOnly ? skill.initialUses : skill.GetUsesRemaining();
     const int cost = displayOnly ? skill.manaCost : skill.GetModifiedManaCost();
-    ShowStat("UsesImage", uses, skill.initialUses);
+    Label& usesText = ShowStat("UsesImage", uses, skill.initialUses);
+    if (uses < 0) usesText.SetText(kEndless);
     ShowStat("ManaImage", cost, cost);
-    Panel().At("UsesImage").SetActive(skill.activeAbility && uses >= 0);
+    Panel().At("UsesImage").SetActive(skill.activeAbility && uses != kNeverRunsOut);
     Panel().At("ManaImage").SetActive(skill.activeAbility);
 }
 
 void CardOnBoardCanvas::ShowSigil(const Sigil& sigil) const {
     const int turns = displayOnly ? sigil.initialDuration : sigil.GetTurnsRemaining();
+    // A sigil that has run out keeps the last number that it showed.
     if (turns > 0) ShowStat("DurationImage", turns, sigil.initialDuration);
-    Panel().At("DurationImage").SetActive(turns >= 0);
+    Panel().At("DurationImage").SetActive(turns != kNeverRunsOut);
 }
 
 void CardOnBoardCanvas::ShowEffectsIndicator() const {

@@ -90,8 +90,11 @@ void CardOnBoardCanvas::OnHighlightsUpdated(const UpdateHighlightingEvent& highl
     Render();
 }
 
-void CardOnBoardCanvas::OnPlayerTurnReady(const PlayerTurnReadyEvent& /*turn*/) {
+void CardOnBoardCanvas::OnPlayerTurnReady(const PlayerTurnReadyEvent& turn) {
     AnimateToBoardPosition(false);
+    if (!displayOnly && cardRepresented && cardRepresented->controllingPlayer == turn.player) {
+        Render();
+    }
 }
 
 void CardOnBoardCanvas::OnTurnEnded(const TurnEndedEvent& /*turn*/) {

@@ -83,6 +83,7 @@ const Template& CastAnimation::GetEffectPrefabFor(const Card& card) const {
 // The fade is bound to the shown card, so the next play calls it off and gets its own full time.
 void CastAnimation::CardCastAnimation(Card& card, bool delayedAbilityActivated) {
     GameObject& shown = _castingCard->Object();
+    CancelTweens(shown);
     shown.opacity = 1;
     _castingCard->RenderCard(card);
     TakeStartPose(card);

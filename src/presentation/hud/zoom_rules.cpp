@@ -125,11 +125,19 @@ bool GameUISystem::IsZoomable(const Card& card) const {
     return owner.HasInPlay(card) || Is<Skill>(&card) || _cardLog->IsCardInLog(card);
 }
 
+// Once the battle is over, only the log still opens cards, and the zoomed card stays until the
+// background is pressed.
 void GameUISystem::ClickedOnCard(const PlayerClickedOnCardEvent& click) {
-    if (click.cardCanvas == _expandedCardCanvas.Get()) return HideExpandedCard();
-    if (_cardLog->HasView(click.cardCanvas)) return ShowExpandedCard(*click.card);
-    if (GC().GetGameState() != GameState::Playing || !click.card->controllingPlayer) return;
-    if (_expandBlockTimer <= 0 && IsZoomable(*click.card)) ShowExpandedCard(*click.card);
+    if (GC().GetGameState() != GameState::Playing) {
+        if (_cardLog->HasView(click.cardCanvas)) ShowExpandedCard(*click.card);
+        return;
+    }
+    const bool onZoomedCard = click.cardCanvas == _expandedCardCanvas.Get();
+    if (!onZoomedCard && click.card->controllingPlayer && _expandBlockTimer <= 0 &&
+        IsZoomable(*click.card)) {
+        return ShowExpandedCard(*click.card);
+    }
+    if (onZoomedCard) HideExpandedCard();
 }
 
 }  // namespace tarnwick
