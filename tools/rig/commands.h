@@ -17,7 +17,10 @@ Report RunScenarios(Arguments& arguments, Log& log);
 Report RunBattles(Arguments& arguments, Log& log);
 Report RunBot(Arguments& arguments, Log& log);
 Report RunMonkey(Arguments& arguments, Log& log);
+Report RunCrash(Arguments& arguments, Log& log);
+Report RunFuzz(Arguments& arguments, Log& log);
 Report RunTour(Arguments& arguments, Log& log);
 Report RunFrames(Arguments& arguments, Log& log);
+Report RunSoak(Arguments& arguments, Log& log);
 
 }  // namespace tarnwick

@@ -20,9 +20,13 @@ constexpr Command kCommands[] = {
      RunBot},
     {"monkey", "--seed S --inputs N --data-dir DIR [--test-mode]", "taps and drags at random",
      RunMonkey},
+    {"crash", "--seed S --moments N [--data-dir DIR]",
+     "kills bots at random moments and restarts from what they left", RunCrash},
+    {"fuzz", "saves|content --seed S --runs N", "spoils saved records or content files", RunFuzz},
     {"tour", "DIR [--size WxH] [--language N] [--only STOP]", "takes a picture of every screen",
      RunTour},
     {"frames", "", "times the start-up, the fullest menus and a crowded battle", RunFrames},
+    {"soak", "", "measures memory over a hundred battles and fifty reloads", RunSoak},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -1,0 +1,92 @@
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <fstream>
+
+#include "platform/sdl/window.h"
+#include "rig/bots/bot.h"
+#include "rig/commands.h"
+
+// Plays a campaign to warm up, then a hundred battles more and fifty reloads of the scene, drawing
+// as it goes, and measures the memory held once the game has warmed up and again at the end. A leak
+// shows as growth.
+
+namespace tarnwick {
+namespace {
+
+constexpr Vec2 kSize{1280, 720};
+/// Drawing every frame would take long; every few still reaches each screen and its pictures.
+constexpr int kFramesPerDrawing = 4;
+constexpr int kReloads = 50;
+
+/// What the allocator has handed out and not had back.
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+/// What the process holds in memory now.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024 * 1024);
+}
+
+class DrawingBot : public Bot {
+public:
+    explicit DrawingBot(Log& log)
+        : Bot(log),
+          _window({.size = kSize, .offscreen = true, .fontFolder = AssetFolder() / "fonts"}, log) {
+        GetScene().SetScreenSize(kSize);
+    }
+
+private:
+    void RunFrame(Ticks elapsed) override {
+        Bot::RunFrame(elapsed);
+        if (++_frames % kFramesPerDrawing != 0) return;
+        _window.Draw(GetScene());
+        _window.Present();
+    }
+
+    Window _window;
+    int _frames = 0;
+};
+
+void Reload(Bot& bot, int times) {
+    for (int reload = 0; reload < times; ++reload) {
+        bot.game.ReloadScene();
+        bot.Wait(1);
+    }
+}
+
+}  // namespace
+
+Report RunSoak(Arguments& arguments, Log& log) {
+    arguments.RejectRest();
+    DrawingBot bot(log);
+    bot.StartUp();
+    // The first campaign sees every kind of screen, so that what is built once is built.
+    PlayCampaign(bot);
+    Reload(bot, 1);
+    const double warmHeap = HeapMegabytes();
+    const double warmResident = ResidentMegabytes();
+    const int warmBattles = bot.battles;
+
+    // Each campaign is a new hero in the next slot, and some fifty battles.
+    for (int round = 0; round < 2; ++round) {
+        PlayCampaign(bot);
+        Reload(bot, kReloads / 2);
+    }
+    return Report()
+        .Add("battles", bot.battles)
+        .Add("battlesAfterWarming", bot.battles - warmBattles)
+        .Add("reloads", kReloads)
+        .Add("heapMBWarm", warmHeap)
+        .Add("heapMBEnd", HeapMegabytes())
+        .Add("residentMBWarm", warmResident)
+        .Add("residentMBEnd", ResidentMegabytes())
+        .Add("errors", log.ErrorCount());
+}
+
+}  // namespace tarnwick
