@@ -135,9 +135,10 @@ TEST_F(HeroTest, BalancingFollowsResultsWithinItsLimitsAndShowsOnEnemiesAlone) {
         bool won;
         int after;
     };
-    for (const Case& step :
-         {Case{0, false, true, 5}, Case{22, false, true, 25}, Case{5, false, false, -5},
-          Case{-20, false, false, -25}, Case{35, true, false, 35}}) {
+    for (const Case& step : {Case{0, false, true, 5}, Case{22, false, true, 25},
+                             Case{5, false, false, -5}, Case{-20, false, false, -25},
+                             // A win below the lower limit climbs by its own step, and no further.
+                             Case{-40, false, true, -35}, Case{35, true, false, 35}}) {
         Own().balancingPercentage = step.before;
         Own().hardMode = step.hardMode;
         Own().AdjustBalancing(step.won);

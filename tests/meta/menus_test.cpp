@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "campaign/quests/encounter.h"
+#include "campaign/quests/quest_definition.h"
 #include "engine/battle/player.h"
 #include "engine/cards/hero.h"
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "meta/saving/save_control.h"
 #include "platform/base/text.h"
 #include "platform/text/label.h"
 #include "rig/play/campaign.h"
@@ -140,10 +142,17 @@ TEST_F(MenusTest, TheTestingPanelShowsInTestModeAndItsShortCutsNeedAHero) {
     CreateFirstHero(*player, "Ada");
     const std::size_t owned = HeroOf(*player).heroSavedProgress->cardIDsOwned.size();
     OpenOptions(*player);
+    player->Tap("Testing/Quests");
     player->Tap("Testing/Gold");
     player->Tap("Testing/Rewards");
     EXPECT_EQ(HeroOf(*player).GetCurrentGold(), 100);
     EXPECT_GT(HeroOf(*player).heroSavedProgress->cardIDsOwned.size(), owned);
+    // The hero's saves store the opened quests too.
+    const SaveProgress& slot = player->Central().sc->saveProgress.value();
+    EXPECT_EQ(SavedProgress::CreateFromJSONString(slot.questSavedProgress)
+                  .value()
+                  .questStringsAvailable.size(),
+              player->Service<Catalog>().All<QuestDefinition>().size());
 
     player->Tap("Testing/Reset");
     player->Wait(2);

@@ -75,10 +75,15 @@ void CharacterCreationMenu::Confirm() {
                                            "Please enter a name with more than 2 characters.")});
         return;
     }
-    HideMenu();
-    if (GC().gameMode == GameMode::Campaign) return CreateCampaignHero();
-    MS().rogueLikeMenu->rogueLikeDeckMenu->CharacterCreated(currentAvatarImageInt,
-                                                            nameField->Text());
+    // Only the campaign and the Gauntlet make heroes here.
+    if (GC().gameMode == GameMode::Campaign) {
+        HideMenu();
+        CreateCampaignHero();
+    } else if (GC().gameMode == GameMode::Roguelike) {
+        HideMenu();
+        MS().rogueLikeMenu->rogueLikeDeckMenu->CharacterCreated(currentAvatarImageInt,
+                                                                nameField->Text());
+    }
 }
 
 void CharacterCreationMenu::CreateCampaignHero() {

@@ -151,9 +151,10 @@ bool HeroMenu::IsOwnHero(const Hero& hero) const {
 
 void HeroMenu::AdjustBalancing(bool won) {
     if (hardMode) return;
+    // Each result moves it only towards its own limit.
     balancingPercentage =
-        std::clamp(balancingPercentage + (won ? kBalancingAfterWin : kBalancingAfterLoss),
-                   -kBalancingLimit, kBalancingLimit);
+        won ? std::min(balancingPercentage + kBalancingAfterWin, kBalancingLimit)
+            : std::max(balancingPercentage + kBalancingAfterLoss, -kBalancingLimit);
 }
 
 }  // namespace tarnwick

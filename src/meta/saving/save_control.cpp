@@ -68,6 +68,8 @@ bool SaveControl::IsSlotLoaded() const {
 void SaveControl::SaveGame() {
     if (!IsSlotLoaded()) return;
     saveProgress->heroSavedProgress = MS().heroMenu->heroSavedProgress.value().SaveToString();
+    // The campaign as it stands, also where it changed without a save of its own.
+    savedProgress = MS().campaignMenu->questMenu->progress.ToRecord();
     saveProgress->questSavedProgress = savedProgress.SaveToString();
     saveProgress->tutorialSavedProgress = tutorialProgress.SaveToString();
     StoreRecord(GetScene().Service<Preferences>(), SaveKey(currentSlotNum), *saveProgress);
