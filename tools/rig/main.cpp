@@ -26,7 +26,8 @@ constexpr Command kCommands[] = {
     {"tour", "DIR [--size WxH] [--language N] [--only STOP]", "takes a picture of every screen",
      RunTour},
     {"frames", "", "times the start-up, the fullest menus and a crowded battle", RunFrames},
-    {"soak", "", "measures memory over a hundred battles and fifty reloads", RunSoak},
+    {"soak", "[--draw-every FRAMES]", "measures memory over a hundred battles and fifty reloads",
+     RunSoak},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -8,8 +8,8 @@
 #include "rig/commands.h"
 
 // Plays a campaign to warm up, then a hundred battles more and fifty reloads of the scene, drawing
-// as it goes, and measures the memory held once the game has warmed up and again at the end. A leak
-// shows as growth.
+// as it goes, and measures the memory held once the game has warmed up and after each campaign.
+// A leak shows as growth.
 
 namespace tarnwick {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 constexpr Vec2 kSize{1280, 720};
 /// Drawing every frame would take long; every few still reaches each screen and its pictures.
 constexpr int kFramesPerDrawing = 4;
+constexpr int kCampaigns = 2;
 constexpr int kReloads = 50;
 
 /// What the allocator has handed out and not had back.
@@ -35,8 +36,9 @@ double ResidentMegabytes() {
 
 class DrawingBot : public Bot {
 public:
-    explicit DrawingBot(Log& log)
+    DrawingBot(Log& log, int framesPerDrawing)
         : Bot(log),
+          _framesPerDrawing(framesPerDrawing),
           _window({.size = kSize, .offscreen = true, .fontFolder = AssetFolder() / "fonts"}, log) {
         GetScene().SetScreenSize(kSize);
     }
@@ -44,11 +46,12 @@ public:
 private:
     void RunFrame(Ticks elapsed) override {
         Bot::RunFrame(elapsed);
-        if (++_frames % kFramesPerDrawing != 0) return;
+        if (_framesPerDrawing == 0 || ++_frames % _framesPerDrawing != 0) return;
         _window.Draw(GetScene());
         _window.Present();
     }
 
+    int _framesPerDrawing;
     Window _window;
     int _frames = 0;
 };
@@ -63,29 +66,29 @@ void Reload(Bot& bot, int times) {
 }  // namespace
 
 Report RunSoak(Arguments& arguments, Log& log) {
+    const int framesPerDrawing = arguments.TakeNumber("--draw-every", kFramesPerDrawing);
     arguments.RejectRest();
-    DrawingBot bot(log);
+    DrawingBot bot(log, framesPerDrawing);
     bot.StartUp();
     // The first campaign sees every kind of screen, so that what is built once is built.
     PlayCampaign(bot);
     Reload(bot, 1);
-    const double warmHeap = HeapMegabytes();
-    const double warmResident = ResidentMegabytes();
     const int warmBattles = bot.battles;
+    std::vector<std::string> heap = {fmt::format("{:.1f}", HeapMegabytes())};
+    std::vector<std::string> resident = {fmt::format("{:.1f}", ResidentMegabytes())};
 
     // Each campaign is a new hero in the next slot, and some fifty battles.
-    for (int round = 0; round < 2; ++round) {
+    for (int campaign = 0; campaign < kCampaigns; ++campaign) {
         PlayCampaign(bot);
-        Reload(bot, kReloads / 2);
+        Reload(bot, kReloads / kCampaigns);
+        heap.push_back(fmt::format("{:.1f}", HeapMegabytes()));
+        resident.push_back(fmt::format("{:.1f}", ResidentMegabytes()));
     }
     return Report()
-        .Add("battles", bot.battles)
         .Add("battlesAfterWarming", bot.battles - warmBattles)
         .Add("reloads", kReloads)
-        .Add("heapMBWarm", warmHeap)
-        .Add("heapMBEnd", HeapMegabytes())
-        .Add("residentMBWarm", warmResident)
-        .Add("residentMBEnd", ResidentMegabytes())
+        .Add("heapMB", heap)
+        .Add("residentMB", resident)
         .Add("errors", log.ErrorCount());
 }
 
