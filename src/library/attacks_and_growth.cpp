@@ -58,8 +58,9 @@ class BonusAttackForHeroLifeThreshold : public BonusAttackForHero {
         if (IsOwn(turn.currentPlayer) && OwnHero().GetCurrentLife() <= lifeThreshold) Queue();
     }
 
+    // The chosen target or the own hero, as any ability has it, rather than always the own hero.
     Targets CalculateTargets(Character* target) override {
-        return Ability::CalculateTargets(target);
+        return Ability::CalculateTargets(target);  // NOLINT(bugprone-parent-virtual-call)
     }
 
     int lifeThreshold = 15;

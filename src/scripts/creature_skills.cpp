@@ -288,8 +288,9 @@ class SkillOnHeroHealSummonGainsAttackAndLife : public BoardGrowthSkill {
 
 /// Your creatures grow whenever your hero takes damage. It needs no status effect.
 class SkillOnHeroTakeDamageSummonGainsAttackAndLife : public BoardGrowthSkill {
+    // Its effect may be left out, so the parent's fields, which require one, are not its own.
     void Describe(Fields& fields) override {
-        Ability::Describe(fields);
+        Ability::Describe(fields);  // NOLINT(bugprone-parent-virtual-call)
         fields("cardEffect", cardEffect);
         fields("tagToMatch", tagToMatch);
     }

@@ -13,6 +13,6 @@ struct ScenarioResults {
 };
 
 /// Runs every scenario of a file, each in a battle of its own.
-ScenarioResults RunScenarioFile(const std::filesystem::path& file);
+ScenarioResults RunScenarioFile(const std::filesystem::path& path);
 
 }  // namespace tarnwick

@@ -107,7 +107,7 @@ void ReadMember(const Json& json, std::string_view name, std::vector<T>& values)
 template <class T>
 void RecordFields::operator()(std::string_view name, T& value) {
     if (!_stored) {
-        _written.emplace_back(name, WriteMember(value));
+        _written.push_back({std::string(name), WriteMember(value)});
     } else if (const Json* member = FindStored(name)) {
         ReadMember(*member, name, value);
     }

@@ -1,12 +1,14 @@
 #include "platform/graphics/canvas.h"
 
+#include <cmath>
+
 #include "platform/scene/game_object.h"
 
 namespace tarnwick {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
 }
 
 }  // namespace

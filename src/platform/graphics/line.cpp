@@ -80,8 +80,10 @@ void Line::Draw(Canvas& canvas) {
 
     const float length = ribs.back().along;
     if (dash <= 0) return DrawStretch(canvas, ribs, 0, length, paint);
-    for (float start = 0; start < length; start += dash + std::max(gap, 0.0F)) {
-        DrawStretch(canvas, ribs, start, dash, paint);
+    // Counted, since adding a short step to a long distance in floats may never get further.
+    const float step = dash + std::max(gap, 0.0F);
+    for (int count = 0; static_cast<float>(count) * step < length; ++count) {
+        DrawStretch(canvas, ribs, static_cast<float>(count) * step, dash, paint);
     }
 }
 

@@ -54,7 +54,8 @@ void Particles::Stop() {
 }
 
 double Particles::Now() const {
-    const double sinceStart = static_cast<double>(GetScene().clock.Now() - _startedAt) / ToTicks(1);
+    const double sinceStart =
+        static_cast<double>(GetScene().clock.Now() - _startedAt) / static_cast<double>(ToTicks(1));
     return sinceStart - _delay + (_prewarm ? _life.most : 0);
 }
 

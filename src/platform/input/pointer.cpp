@@ -1,5 +1,6 @@
 #include "platform/input/pointer.h"
 
+#include <ranges>
 #include <utility>
 
 #include "platform/base/lists.h"
@@ -24,9 +25,9 @@ std::vector<PointerListener*> ListenersOf(const GameObject& object) {
 }  // namespace
 
 GameObject* FrontmostTarget(const std::vector<ShownObject>& objects, Vec2 point) {
-    for (auto shown = objects.rbegin(); shown != objects.rend(); ++shown) {
-        if (!shown->clip.Contains(point) || !shown->placement.Contains(point)) continue;
-        if (shown->object->GetComponent<PointerListener>()) return shown->object;
+    for (const ShownObject& shown : std::views::reverse(objects)) {
+        if (!shown.clip.Contains(point) || !shown.placement.Contains(point)) continue;
+        if (shown.object->GetComponent<PointerListener>()) return shown.object;
     }
     return nullptr;
 }

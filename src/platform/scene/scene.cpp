@@ -137,7 +137,9 @@ void Scene::UpdateShown(float seconds) {
 
 void Scene::DestroyDoomed() {
     // By index: an entity takes what it owns with it, which lengthens the list.
-    for (std::size_t i = 0; i < _doomed.size(); ++i) log.Guard([&] { _doomed[i]->OnDestroy(); });
+    for (std::size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        log.Guard([&] { _doomed[i]->OnDestroy(); });
+    }
     // Before anything is released, while every object is still whole.
     for (Entity* entity : _doomed) entity->Unlink();
     for (Entity* entity : _doomed) Release(*entity->_slot);

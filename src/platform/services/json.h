@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,8 +11,9 @@ namespace tarnwick {
 /// A JSON value whose objects keep their members in order. It stands in for the JSON library,
 /// which is slow to compile, in every file but one.
 struct Json {
+    struct Member;
     using List = std::vector<Json>;
-    using Object = std::vector<std::pair<std::string, Json>>;
+    using Object = std::vector<Member>;
 
     std::variant<std::nullptr_t, bool, int, float, std::string, List, Object> value;
 
@@ -26,14 +26,26 @@ struct Json {
 
     /// The value if it is a `T`, or null.
     template <class T>
-    const T* As() const {
-        return std::get_if<T>(&value);
-    }
+    const T* As() const;
 
     /// The value of any number, whole or not.
     std::optional<float> AsFloat() const;
 
     bool operator==(const Json&) const = default;
 };
+
+/// A member of an object. It is not a `std::pair`, whose constructors would ask whether a `Json`
+/// can be made before `Json` is complete.
+struct Json::Member {
+    std::string first;
+    Json second;
+
+    bool operator==(const Member&) const = default;
+};
+
+template <class T>
+const T* Json::As() const {
+    return std::get_if<T>(&value);
+}
 
 }  // namespace tarnwick

@@ -28,12 +28,16 @@ std::optional<PreferenceValues> ReadValues(const fs::path& file) {
     for (const auto& [key, value] : *members) {
         if (!value.As<std::string>() && !value.AsFloat()) return std::nullopt;
     }
-    return PreferenceValues(members->begin(), members->end());
+    PreferenceValues values;
+    for (const auto& [key, value] : *members) values.emplace(key, value);
+    return values;
 }
 
 void WriteValues(const fs::path& path, const PreferenceValues& values) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(Json{Json::Object(values.begin(), values.end())}.ToText(2) + "\n");
+    Json::Object members;
+    for (const auto& [key, value] : values) members.push_back({key, value});
+    file.Write(Json{std::move(members)}.ToText(2) + "\n");
     file.Sync();
 }
 
