@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include "gauntlet/run/rogue_like_saved_progress.h"
 #include "meta/saving/slot_records.h"
 #include "meta/saving/string_util.h"
 #include "rig/bots/bot.h"
 #include "rig/fuzz/fuzz.h"
 #include "rig/fuzz/mutations.h"
+#include "rig/play/gauntlet.h"
 #include "rig/play/menus.h"
 
 // Spoils each saved record in many ways and comes back to it as a player would: the game must take
@@ -28,6 +30,14 @@ void OpenSlot(Driver& driver) {
     driver.Tap("Slots/Panel/Play");
 }
 
+/// A run under way, whose map is loaded with it; a finished run's is not.
+bool BeginGauntletRun(Bot& bot) {
+    OpenMode(bot, "Gauntlet");
+    StartRun(bot);
+    GoToMap(bot);
+    return true;
+}
+
 std::vector<SavedRecord> Records() {
     return {
         {"campaign", PlayCampaign, "save0", OpenSlot},
@@ -35,6 +45,8 @@ std::vector<SavedRecord> Records() {
         {"puzzles", PlayPuzzles, "puzzlesSave",
          [](Driver& driver) { OpenMode(driver, "Puzzles"); }},
         {"gauntlet", PlayGauntlet, "rogueLikeSave",
+         [](Driver& driver) { OpenMode(driver, "Gauntlet"); }},
+        {"gauntlet run", BeginGauntletRun, "rogueLikeSave",
          [](Driver& driver) { OpenMode(driver, "Gauntlet"); }},
     };
 }
@@ -76,11 +88,21 @@ std::string SpoilInsideASlot(const std::string& stored, Random& chance) {
     return slot.SaveToString();
 }
 
+/// A run holds its map as an enciphered text of its own.
+std::string SpoilTheMapOfARun(const std::string& stored, Random& chance) {
+    RogueLikeSavedProgress run = RogueLikeSavedProgress::CreateFromJSONString(stored).value();
+    Json map = Json::Parse(StringUtil::Decrypt(run.mapData)).value();
+    for (int changes = chance.Range(1, 3); changes > 0; --changes) MutateJson(map, chance);
+    run.mapData = StringUtil::Crypt(map.ToText());
+    return run.SaveToString();
+}
+
 /// The stored text itself, or the JSON behind a valid cipher, spoiled.
 std::string Spoil(const SavedRecord& record, Random& chance) {
     const int way = chance.Range(0, 10);
     if (way < 2) return MutateBytes(record.played, chance);
     if (record.name == "campaign" && way < 5) return SpoilInsideASlot(record.played, chance);
+    if (record.name == "gauntlet run" && way < 5) return SpoilTheMapOfARun(record.played, chance);
     const std::string json = StringUtil::Decrypt(record.played);
     if (way < 6) {
         if (auto enciphered = ReEncipher(MutateBytes(json, chance))) return *enciphered;
