@@ -6,7 +6,7 @@ import { trim } from '../../toolkit/gilt.js';
 import { glassSubject } from '../../toolkit/glass.js';
 import { icon } from '../../toolkit/icons.js';
 import { glow, spark } from '../../toolkit/light.js';
-import { circleShape, polar, polygon, radians, starShape } from '../../toolkit/shapes.js';
+import { circleShape, polar, polygon, starShape } from '../../toolkit/shapes.js';
 import { group, line, path, times } from '../../toolkit/svg.js';
 import { enamel, faintLattice, GILT, innerShade, plateShape, sprite, WHITE } from './materials.js';
 
@@ -27,7 +27,7 @@ function hollow(shape, starRadius) {
   ];
 }
 
-const HEXAGON = polygon(times(6, (corner) => polar(0, 0, 84, radians(60 * corner))));
+const HEXAGON = polygon(times(6, (corner) => polar(0, 0, 84, 60 * corner)));
 const DECK_BOX = plateShape(112, 100, 12);
 
 const savedDeck = () => [
