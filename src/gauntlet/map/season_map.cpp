@@ -1,5 +1,7 @@
 #include "gauntlet/map/season_map.h"
 
+#include <ranges>
+
 #include "gauntlet/map/map_data.h"
 #include "platform/base/random.h"
 
@@ -124,9 +126,9 @@ void SeasonMap::AvoidTwoStopsInARow(RogueLikePoint& point, Random& random) const
 // Gives every point of the column before a way forward. The links were made by rising row.
 void SeasonMap::Widen(RogueLikePoint& point) const {
     const std::vector<PointIndex> links = point.linkedBackPoints;
-    for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    for (const PointIndex link : std::views::reverse(links)) {
         for (const PointIndex previous : GetPointsInColumn(point.col - 1)) {
-            if (allMapPoints[previous].row > allMapPoints[*link].row) {
+            if (allMapPoints[previous].row > allMapPoints[link].row) {
                 point.linkedBackPoints.push_back(previous);
             }
         }

@@ -2,6 +2,8 @@
 // catalogue knows, each identifier must belong to one card, and the cards' English must match the
 // English table. It only writes to the log.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "campaign/quests/encounter.h"
@@ -169,8 +171,8 @@ void MenuSystem::CheckEnglishTexts(const std::vector<const Card*>& cards,
         }
         const std::string english = ReplaceAll(words.cardDescription, "\\n", "\n");
         if (english != description) {
-            log.Error("Incorrect Card Description found: " + ObjectName(*card) + " " +
-                      card->uniqueID + " " + english + " != " + description);
+            log.Error(fmt::format("Incorrect Card Description found: {} {} {} != {}",
+                                  ObjectName(*card), card->uniqueID, english, description));
         }
     }
 }
