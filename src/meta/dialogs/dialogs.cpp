@@ -38,7 +38,8 @@ void Dialog::Open(std::string text) {
     Object().Get<Animation>().Play();
 }
 
-void Dialog::Answer(std::function<void()> answer) {
+// A copy, since hiding or answering may open the next question, which replaces the stored answer.
+void Dialog::Answer(std::function<void()> answer) {  // NOLINT(performance-unnecessary-value-param)
     HideMenu();
     if (answer) answer();
 }
