@@ -39,7 +39,6 @@ public:
     ~Game() override;
 
     Scene& GetScene() { return _scene; }
-    const Screens& GetScreens() const { return _screens.value(); }
     /// The classes of cards, abilities and adjustments that no content is made of.
     const std::vector<std::string>& UnusedClasses() const { return _unusedClasses; }
     bool IsStartingUp() const { return _sceneName.empty(); }

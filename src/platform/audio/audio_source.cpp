@@ -48,15 +48,7 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (!_voice || _paused) return;
     _paused = true;
-    _pausedAt = GetScene().clock.Now();
     Output().SetPaused(*_voice, true);
-}
-
-void AudioSource::UnPause() {
-    if (!_voice || !_paused) return;
-    _paused = false;
-    _startedAt += GetScene().clock.Now() - _pausedAt;
-    Output().SetPaused(*_voice, false);
 }
 
 bool AudioSource::IsPlaying() const {

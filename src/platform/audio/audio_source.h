@@ -28,7 +28,6 @@ public:
     void PlayDelayed(float seconds);
     void Stop();
     void Pause();
-    void UnPause();
     /// Playing and not paused; a clip that does not loop stops playing at its end.
     bool IsPlaying() const;
 
@@ -41,7 +40,6 @@ private:
     float _volume = 1;
     std::optional<AudioOutput::Voice> _voice;
     Ticks _startedAt = 0;
-    Ticks _pausedAt = 0;
     bool _paused = false;
     /// Tells a delayed start that it was overtaken.
     int _starts = 0;

@@ -13,8 +13,4 @@ inline int FloorToInt(float value) {
     return static_cast<int>(std::floor(value));
 }
 
-inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
-}
-
 }  // namespace tarnwick

@@ -13,10 +13,6 @@ Vec2 Camera::ScreenToWorld(Vec2 point) const {
     return Object().ScreenToLocal(point);
 }
 
-Vec2 Camera::WorldToScreen(Vec2 point) const {
-    return Object().ScreenPlacement().matrix.Point(point);
-}
-
 void Camera::Shake(float seconds, float strength) {
     if (IsShaking() || !Object().IsShown()) return;
     _shakeLeft = seconds;

@@ -12,7 +12,6 @@ public:
     void Describe(Fields& fields) override;
 
     Vec2 ScreenToWorld(Vec2 point) const;
-    Vec2 WorldToScreen(Vec2 point) const;
 
     /// Jolts the view by up to `strength` units. Does nothing while a shake runs.
     void Shake(float seconds, float strength);

@@ -72,14 +72,6 @@ Blueprint* ChildNamed(Blueprint& parent, std::string_view name) {
     return found == parent.children.end() ? nullptr : &*found;
 }
 
-void CollectTexts(const Blueprint& blueprint, std::set<std::string>& texts) {
-    for (const Blueprint::Part& part : blueprint.parts) {
-        if (!part.key.starts_with("Label")) continue;
-        if (const Node* text = part.fields->Find("text")) texts.insert(text->Text());
-    }
-    for (const Blueprint& child : blueprint.children) CollectTexts(child, texts);
-}
-
 }  // namespace
 
 Screens::Screens(const std::vector<const Node*>& files, const ComponentTypes& types)
@@ -166,12 +158,6 @@ void Screens::BuildScene(const std::string& name, Scene& scene, Catalog& catalog
     for (const auto& [other, entry] : _entries) {
         if (!entry.used && other != name) scene.Discard(catalog.Find<Template>(other)->Build(top));
     }
-}
-
-std::set<std::string> Screens::AuthoredTexts() const {
-    std::set<std::string> texts;
-    for (const auto& [name, entry] : _entries) CollectTexts(*entry.blueprint, texts);
-    return texts;
 }
 
 }  // namespace tarnwick

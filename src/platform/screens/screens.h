@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,6 @@ public:
     /// Builds the template `name` under the root, with no callback run yet. Then tries out every
     /// template that is part of no other, so that a fault in one shows now and not in play.
     void BuildScene(const std::string& name, Scene& scene, Catalog& catalog) const;
-
-    /// The texts that labels show in the player's language.
-    std::set<std::string> AuthoredTexts() const;
 
 private:
     struct Entry {

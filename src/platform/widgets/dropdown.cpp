@@ -27,12 +27,6 @@ void Dropdown::SetValue(int value) {
     _label->SetKey(_options.empty() ? "" : _options[_value]);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    _options = std::move(options);
-    SetValue(_value);
-    Close();
-}
-
 void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
     _list->DestroyChildren();
     for (int i = 0; i < Count(_options); ++i) {

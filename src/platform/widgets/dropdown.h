@@ -20,8 +20,6 @@ public:
     int Value() const { return _value; }
     /// The position of an option; kept within the list.
     void SetValue(int value);
-    /// The texts are translated where there is a translation.
-    void SetOptions(std::vector<std::string> options);
 
     void Describe(Fields& fields) override;
     void Offer(Operations& operations) override;
