@@ -16,7 +16,8 @@ constexpr float kParkSeconds = 0.4F;
 constexpr float kSidePieceScale = 0.7F;
 constexpr float kSigilStep = 40;
 constexpr int kSkillAnchors = 3;
-constexpr float kSecondSkillTier = 36;
+constexpr float kSecondSkillTier = 48;
+constexpr float kFirstSkillTierRise = 12;
 
 float SideOf(const Player& player) {
     return player.IsPlayer1() ? 1 : -1;
@@ -69,7 +70,8 @@ void VisualCardSystem::RenderSigilsForPlayer(const Player& player) const {
     }
 }
 
-// More skills than there are anchors zigzag in two tiers between the first anchor and the last.
+// More skills than there are anchors zigzag in two tiers between the first anchor and the last. The
+// first tier rises a little towards the board, so that the badges of neighbours keep apart.
 void VisualCardSystem::RenderSkillsForPlayer(const Player& player) const {
     const auto anchor = [&](int number) {
         return AnchorOf("Player{}SkillPos" + std::to_string(number), player).WorldPosition();
@@ -81,7 +83,9 @@ void VisualCardSystem::RenderSkillsForPlayer(const Player& player) const {
             continue;
         }
         const float along = static_cast<float>(i) / static_cast<float>(count - 1);
-        const Vec2 tier{0, i % 2 == 0 ? 0 : -SideOf(player) * kSecondSkillTier};
+        const float rise =
+            i % 2 == 0 ? kFirstSkillTierRise : kFirstSkillTierRise - kSecondSkillTier;
+        const Vec2 tier{0, SideOf(player) * rise};
         PlaceBesideHero(player.skills[i], Lerp(anchor(1), anchor(kSkillAnchors), along) + tier);
     }
 }
