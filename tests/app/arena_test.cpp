@@ -159,6 +159,21 @@ TEST_F(ArenaTest, AnImpossibleRecordIsKeptAsideAndANewRunBegins) {
     EXPECT_FALSE(Run().HasProgress());
 }
 
+TEST_F(ArenaTest, TheReportOfADamagedRecordIsSeenBeforeTheInstructions) {
+    Start();
+    Stored().SetString("arenaSave", "QUJDREVGR0g=");
+    OpenMode(*player, "Arena");
+    std::vector<std::string> notices;
+    while (player->Wait(1), player->Find("NotificationMenu")) {
+        notices.push_back(TextAt("NotificationMenu/Panel/Text"));
+        DismissNotice(*player);
+    }
+    ASSERT_EQ(notices.size(), 2U);
+    EXPECT_THAT(notices[0], HasSubstr("kept aside"));
+    EXPECT_THAT(notices[1], HasSubstr("Welcome to the Champion's Arena!"));
+    EXPECT_EQ(Stored().GetString("damaged.arenaSave.1"), "QUJDREVGR0g=");
+}
+
 TEST_F(ArenaTest, ThePoolIsLargeAndNeedsNoClassLevelOrDelayZone) {
     Start();
     const std::vector<Card*>& cards = ArenaOf(*player).allArenaCardsDeck->startingCards;

@@ -60,12 +60,25 @@ void NotificationMenu::OnStart() {
 }
 
 void NotificationMenu::OnNotificationShown(const NotificationShownEvent& notice) {
-    _closableFrom = GetScene().clock.Now() + ToTicks(kSecondsUntilClosable);
-    After(kSecondsUntilShown,
-          [this, text = notice.notificationText, subjects = std::exchange(_nextSubjects, {})] {
-              StandClearOf(subjects ? subjects() : std::vector<Rect>{});
-              Open(text);
-          });
+    _waiting.push_back({notice.notificationText, std::exchange(_nextSubjects, {})});
+    RequestNext();
+}
+
+void NotificationMenu::RequestNext() {
+    if (_waiting.empty() || IsBusy()) return;
+    Request next = std::move(_waiting.front());
+    _waiting.pop_front();
+    const Ticks now = GetScene().clock.Now();
+    _shownFrom = now + ToTicks(kSecondsUntilShown);
+    _closableFrom = now + ToTicks(kSecondsUntilClosable);
+    After(kSecondsUntilShown, [this, next = std::move(next)] {
+        StandClearOf(next.subjects ? next.subjects() : std::vector<Rect>{});
+        Open(next.text);
+    });
+}
+
+bool NotificationMenu::IsBusy() const {
+    return Object().IsActive() || GetScene().clock.Now() <= _shownFrom;
 }
 
 void NotificationMenu::StandClearOf(const std::vector<Rect>& subjects) {
@@ -84,6 +97,7 @@ void NotificationMenu::OnPointerClick() {
 void NotificationMenu::HideMenu() {
     Dialog::HideMenu();
     Publish(NotificationHiddenEvent{});
+    RequestNext();
 }
 
 void ConfirmDialogueMenu::Offer(Operations& operations) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ protected:
     void Answer(std::function<void()> answer);
 };
 
-/// A notice that appears after a moment, and closes on a tap once there was time to see it.
+/// A notice that appears after a moment, and closes on a tap once there was time to see it. A
+/// notice asked for while another is on its way or showing waits until that one is closed, so that
+/// none is replaced before it was seen.
 class NotificationMenu : public Dialog {
 public:
     /// Gives parts of the screen, in pixels.
@@ -43,7 +46,15 @@ public:
 
 private:
     void OnStart() override;
+    struct Request {
+        std::string text;
+        Areas subjects;
+    };
+
     void OnNotificationShown(const NotificationShownEvent& notice);
+    /// Brings on the oldest waiting notice, unless one is on its way or showing.
+    void RequestNext();
+    bool IsBusy() const;
     void OnPointerClick();
     void StandClearOf(const std::vector<Rect>& subjects);
 
@@ -53,6 +64,9 @@ private:
     Handle<GameObject> _places;
 
     Areas _nextSubjects;
+    std::deque<Request> _waiting;
+    /// When the notice on its way appears. A cancelled appearance leaves this in the past.
+    Ticks _shownFrom = -1;
     Ticks _closableFrom = 0;
 };
 
