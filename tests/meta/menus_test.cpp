@@ -64,6 +64,13 @@ TEST_F(MenusTest, StoredSettingsOutOfRangeAreBroughtBackIntoIt) {
     EXPECT_EQ(Stored().GetFloat("gameSpeed"), 1);
     EXPECT_EQ(Stored().GetFloat("musicVolume"), 0.5F);
     EXPECT_EQ(player->Service<Localisation>().Language(), SupportedLanguages::English);
+    EXPECT_EQ(Stored().GetInt("language", -1), 0);
+
+    player.reset();
+    data.Write("preferences.json", R"({"language": 99})");
+    Start();
+    EXPECT_EQ(player->Service<Localisation>().Language(), SupportedLanguages::TraditionalChinese);
+    EXPECT_EQ(Stored().GetInt("language"), 2);
 }
 
 TEST_F(MenusTest, ANoticeComesLateAndIgnoresTapsInItsFirstSecond) {
@@ -196,6 +203,20 @@ TEST_F(MenusTest, AStoreThatCannotBeReadIsShownOnce) {
     player->Wait(2);
     EXPECT_FALSE(player->Find("NotificationMenu"));
     log.errors.clear();
+}
+
+TEST_F(MenusTest, AnUnreadableSettingIsShownOnceAndCostsNothingElse) {
+    data.Write("preferences.json", R"({"masterVolume": 1e999, "name3": "Osk", "save3": "kept"})");
+    Start();
+    player->Wait(1);
+    EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
+    DismissNotice(*player);
+    player->Wait(2);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+    EXPECT_EQ(Stored().GetFloat("masterVolume"), 1);
+    EXPECT_EQ(Stored().GetString("damaged.masterVolume.1"), "1e999");
+    EXPECT_EQ(Stored().GetString("save3"), "kept");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(MenusTest, AFailedWriteIsShownOnce) {

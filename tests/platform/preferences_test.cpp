@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <csignal>
 
@@ -112,8 +114,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {
         "",
         R"({"gold": 2)",
         "[2]",
-        R"({"gold": [2]})",
-        R"({"gold": 1e99})",
+        R"({"gold": 2,})",
+        R"({"gold" 2})",
         std::string("{}\0{", 4),
         std::string(100'000, '[') + std::string(100'000, ']'),
     };
@@ -130,6 +132,34 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousCopyUsed) {
     for (int number = 1; const std::string& text : damaged) {
         EXPECT_EQ(folder.Read("preferences.json.unreadable-" + std::to_string(number++)), text);
     }
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeReadIsKeptAsideAloneAndTheRestIsRead) {
+    folder.Write("preferences.json", R"({
+  "masterVolume": 1e999, "gold": 3,
+  "odd": [2, {"x": "}\""}],
+  "save0": "a, b}", "huge": -1e300, "flag": true,
+  "damaged.flag.1": "older"
+})");
+    Preferences store = Open();
+    EXPECT_EQ(store.GetInt("gold"), 3);
+    EXPECT_EQ(store.GetString("save0"), "a, b}");
+    EXPECT_FALSE(store.HasKey("masterVolume"));
+    for (const auto& [key, text] : {std::pair{"masterVolume", "1e999"},
+                                    {"odd", R"([2, {"x": "}\""}])"},
+                                    {"huge", "-1e300"},
+                                    {"flag", "older"}}) {
+        EXPECT_EQ(store.GetString(fmt::format("damaged.{}.1", key)), text) << key;
+    }
+    EXPECT_EQ(store.GetString("damaged.flag.2"), "true");
+    EXPECT_THAT(store.TakeSetAside(), testing::HasSubstr(R"("flag" to "damaged.flag.2")"));
+    EXPECT_EQ(store.TakeSetAside(), "");
+    EXPECT_FALSE(store.TakeLoss());
+
+    store.EndFrame();
+    EXPECT_EQ(Open().GetString("damaged.huge.1"), "-1e300");
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.json.unreadable-1"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, UnreadableFilesAreKeptEvenIfTheyCannotBeMovedAtFirst) {

@@ -60,6 +60,11 @@ void OptionsMenu::OnCreate() {
     gameSpeedSlider->SetValue(preferences.GetFloat(kGameSpeedKey, 0.5F));
     SetGameSpeed(gameSpeedSlider->Value());
     languageDropdown->SetValue(preferences.GetInt(kLanguageKey));
+    // A language that no longer exists is replaced by the one shown, as the volumes are.
+    if (preferences.HasKey(kLanguageKey) &&
+        preferences.GetInt(kLanguageKey, -1) != languageDropdown->Value()) {
+        GetScene().Service<Preferences>().SetInt(kLanguageKey, languageDropdown->Value());
+    }
     MS().SetLanguage(languageDropdown->Value());
 }
 

@@ -5,13 +5,9 @@
 namespace tarnwick {
 
 std::string KeepAside(Preferences& preferences, std::string_view key, std::string_view problem) {
-    for (int number = 1;; ++number) {
-        const std::string keptAs = fmt::format("damaged.{}.{}", key, number);
-        if (preferences.HasKey(keptAs)) continue;
-        preferences.RenameKey(key, keptAs);
-        return fmt::format("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, problem,
-                           keptAs);
-    }
+    const std::string keptAs = preferences.KeepAside(key);
+    return fmt::format("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, problem,
+                       keptAs);
 }
 
 std::string StoredText(const Preferences& preferences, std::string_view key) {

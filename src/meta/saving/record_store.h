@@ -24,8 +24,7 @@ struct LoadedRecord {
     std::optional<std::string> damage;
 };
 
-/// Moves what is stored under `key` to the first free one of "damaged.<key>.1", "damaged.<key>.2"
-/// and so on, and gives a line for the log.
+/// Keeps what is stored under `key` aside (`Preferences::KeepAside`), and gives a line for the log.
 std::string KeepAside(Preferences& preferences, std::string_view key, std::string_view problem);
 
 /// The text under `key`, empty when there is none. A number there throws a `DamagedRecord`.

@@ -16,6 +16,9 @@ void ReportDamagedRecord(const BaseGameSystem& reader, const std::string& damage
 void StorageNotices::OnUpdate(float /*seconds*/) {
     auto& preferences = GetScene().Service<Preferences>();
     if (preferences.TakeLoss()) ReportDamagedRecord(*this, "Starting with an empty store");
+    if (const std::string setAside = preferences.TakeSetAside(); !setAside.empty()) {
+        ReportDamagedRecord(*this, setAside);
+    }
 
     const auto reason = preferences.TakeWriteFailure();
     if (!reason) return;

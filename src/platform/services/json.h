@@ -20,6 +20,11 @@ struct Json {
     /// Nothing unless `text` is JSON whose numbers are within the range of a float.
     static std::optional<Json> Parse(std::string_view text);
 
+    struct LooseMember;
+    /// The members of an object, each value parsed apart, so that one spoilt value does not cost
+    /// the others. Nothing when `text` is not an object at all.
+    static std::optional<std::vector<LooseMember>> ParseMembers(std::string_view text);
+
     /// On one line, or one member to a line with an `indent`. Bytes that are not UTF-8 are written
     /// as replacement characters.
     std::string ToText(std::optional<int> indent = std::nullopt) const;
@@ -41,6 +46,15 @@ struct Json::Member {
     Json second;
 
     bool operator==(const Member&) const = default;
+};
+
+/// A member of an object whose value was read on its own.
+struct Json::LooseMember {
+    std::string name;
+    /// The value as it is written.
+    std::string text;
+    /// Nothing when `text` could not be parsed.
+    std::optional<Json> value;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/services/preferences.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -14,7 +15,20 @@ Preferences::Preferences(const std::filesystem::path& folder, Log& log)
       _file(std::in_place, folder, log),
       _values(_file->Load()),
       _changed(_file->WasRecovered()),
-      _untoldLoss(_file->WasLost()) {}
+      _untoldLoss(_file->WasLost()) {
+    KeepUnreadableAside();
+}
+
+void Preferences::KeepUnreadableAside() {
+    std::vector<std::string> moves;
+    for (const std::string& key : _file->UnreadableValues()) {
+        moves.push_back(fmt::format("\"{}\" to \"{}\"", key, KeepAside(key)));
+    }
+    if (moves.empty()) return;
+    _untoldSetAside =
+        fmt::format("Values of preferences.json that cannot be read are kept aside: {}",
+                    fmt::join(moves, ", "));
+}
 
 const Json& Preferences::ValueOf(std::string_view key) const {
     static const Json absent;
@@ -72,6 +86,15 @@ void Preferences::RenameKey(std::string_view from, std::string_view to) {
     _changed = true;
 }
 
+std::string Preferences::KeepAside(std::string_view key) {
+    for (int number = 1;; ++number) {
+        std::string keptAs = fmt::format("damaged.{}.{}", key, number);
+        if (HasKey(keptAs)) continue;
+        RenameKey(key, keptAs);
+        return keptAs;
+    }
+}
+
 void Preferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _changed = true;
 }
@@ -110,6 +133,10 @@ std::optional<std::string> Preferences::TakeWriteFailure() {
 
 bool Preferences::TakeLoss() {
     return std::exchange(_untoldLoss, false);
+}
+
+std::string Preferences::TakeSetAside() {
+    return std::exchange(_untoldSetAside, {});
 }
 
 }  // namespace tarnwick

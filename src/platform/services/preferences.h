@@ -38,6 +38,9 @@ public:
     bool HasNumber(std::string_view key) const;
     /// Moves a value of any kind to the key `to`.
     void RenameKey(std::string_view from, std::string_view to);
+    /// Moves the value of `key` to the first free one of "damaged.<key>.1", "damaged.<key>.2" and
+    /// so on, where the next save cannot destroy it, and gives that key.
+    std::string KeepAside(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -50,16 +53,21 @@ public:
     std::optional<std::string> TakeWriteFailure();
     /// True once, if the store starts empty because its files could not be read.
     bool TakeLoss();
+    /// Once, a line for the log on the values that could not be read and were kept aside; empty
+    /// when there were none.
+    std::string TakeSetAside();
 
 private:
     const Json& ValueOf(std::string_view key) const;
     void Set(std::string_view key, Json value);
+    void KeepUnreadableAside();
 
     Log* _log = nullptr;
     std::optional<PreferencesFile> _file;
     PreferenceValues _values;
     bool _changed = false;
     bool _untoldLoss = false;
+    std::string _untoldSetAside;
     bool _failing = false;
     int _framesUntilRetry = 0;
     std::optional<std::string> _untoldFailure;

@@ -19,17 +19,27 @@ bool IsPresent(const fs::path& file) {
     return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
 }
 
-std::optional<PreferenceValues> ReadValues(const fs::path& file) {
+bool IsPreference(const std::optional<Json>& value) {
+    return value && (value->As<std::string>() || value->AsFloat());
+}
+
+/// Nothing when the file holds no object. A value that is no text and no number is read as its
+/// text, and its key is added to `unreadable`.
+std::optional<PreferenceValues> ReadValues(const fs::path& file,
+                                           std::vector<std::string>& unreadable) {
     std::ostringstream text;
     text << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::optional<Json> json = Json::Parse(text.view());
-    const Json::Object* members = json ? json->As<Json::Object>() : nullptr;
+    std::optional<std::vector<Json::LooseMember>> members = Json::ParseMembers(text.view());
     if (!members) return std::nullopt;
-    for (const auto& [key, value] : *members) {
-        if (!value.As<std::string>() && !value.AsFloat()) return std::nullopt;
-    }
     PreferenceValues values;
-    for (const auto& [key, value] : *members) values.emplace(key, value);
+    for (Json::LooseMember& member : *members) {
+        if (values.contains(member.name)) continue;
+        if (!IsPreference(member.value)) {
+            unreadable.push_back(member.name);
+            member.value = Json{std::move(member.text)};
+        }
+        values.emplace(std::move(member.name), std::move(*member.value));
+    }
     return values;
 }
 
@@ -70,7 +80,7 @@ PreferenceValues PreferencesFile::Load() {
 
 std::optional<PreferenceValues> PreferencesFile::LoadFrom(const fs::path& file) {
     if (!IsPresent(file)) return std::nullopt;
-    std::optional<PreferenceValues> values = ReadValues(file);
+    std::optional<PreferenceValues> values = ReadValues(file, _unreadableValues);
     if (!values) {
         _log.Error(file.string() + " cannot be read");
         _unreadable.push_back(file);

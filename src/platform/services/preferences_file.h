@@ -27,6 +27,9 @@ public:
     bool WasRecovered() const { return _recovered; }
     /// Whether `Load` found something, and could read none of it.
     bool WasLost() const { return _lost; }
+    /// The keys whose values `Load` could not read. Each holds the value as it was written, as a
+    /// text.
+    const std::vector<std::string>& UnreadableValues() const { return _unreadableValues; }
 
     /// Throws a `std::system_error` on a failure, which leaves the old contents in place.
     void Save(const PreferenceValues& values);
@@ -42,6 +45,7 @@ private:
     std::filesystem::path _draft;
     /// Found unreadable and not yet set aside. Nothing is written while there is one.
     std::vector<std::filesystem::path> _unreadable;
+    std::vector<std::string> _unreadableValues;
     bool _recovered = false;
     bool _lost = false;
 };
