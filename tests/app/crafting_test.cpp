@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "campaign/quests/encounter.h"
 #include "meta/crafting/crafting_menu.h"
 #include "meta/crafting/crafting_recipe.h"
@@ -81,6 +83,28 @@ TEST_F(CraftingTest, OnlyAnExactBenchCraftsAndTheFirstRecipeUsesItUpFromTheDeckT
     Restart();
     EXPECT_EQ(Letters(Cards().cardsOwned), "ACJ");
     EXPECT_EQ(Letters(Cards().cardsInDeck), "C");
+}
+
+TEST_F(CraftingTest, ADeckNeverHoldsACopyThatCraftingUsedUp) {
+    Open("");
+    Card& fox = The("Hedgerow Fox");
+    Card& tinderbox = The("Tinderbox");
+    Cards().cardsOwned = {&fox, &fox, &tinderbox, &tinderbox};
+    Cards().cardsInDeck = {&fox, &fox};
+    Cards().SaveDeck(1);
+    Publish(PlayerReachedCraftingSpotEvent{});
+    player->Step();
+    const auto craftVixen = [&] {
+        for (Card* card : {&fox, &tinderbox}) DoubleTap(*player, FindInInventory(*player, *card));
+        EXPECT_THAT(Craft(), HasSubstr("Foxfire Vixen"));
+    };
+    craftVixen();
+    Cards().LoadDeck(1);
+    EXPECT_EQ(std::ranges::count(Cards().cardsInDeck, &fox), 1);
+    craftVixen();
+    EXPECT_EQ(std::ranges::count(Cards().cardsOwned, &fox), 0);
+    EXPECT_EQ(std::ranges::count(Cards().cardsInDeck, &fox), 0);
+    EXPECT_EQ(Letters(Cards().deck1), "Hedgerow FoxHedgerow Fox");
 }
 
 TEST_F(CraftingTest, ACraftedSkillTakesThePlaceOfTheEquippedOneThatWentIntoIt) {

@@ -103,7 +103,7 @@ TEST_F(DeckBuilderTest, RefusesAFourthSkillAndACopyThatIsNotOwned) {
     EXPECT_EQ(Taken(), "B/STU");
 }
 
-TEST_F(DeckBuilderTest, ASavedDeckComesBackWithoutTheCardsNoLongerOwned) {
+TEST_F(DeckBuilderTest, ASavedDeckComesBackWithoutTheCopiesNoLongerOwned) {
     Open("AABCST", "ABAC", "ST");
     UseSlot("Second", "Second");
     EXPECT_EQ(ReadNotice(), "Deck 2 was saved");
@@ -118,7 +118,7 @@ TEST_F(DeckBuilderTest, ASavedDeckComesBackWithoutTheCardsNoLongerOwned) {
     player->Step();
     UseSlot("Second", "First");
     EXPECT_EQ(ReadNotice(), "Deck 2 was loaded");
-    EXPECT_EQ(Taken(), "AAC/S");
+    EXPECT_EQ(Taken(), "AC/S");
     UseSlot("Third", "First");
     EXPECT_EQ(ReadNotice(), "Deck 3 was loaded");
     EXPECT_EQ(Taken(), "/");

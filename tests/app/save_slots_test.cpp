@@ -160,6 +160,18 @@ TEST_F(SaveSlotsTest, ADamagedSlotIsKeptAsideAndLeadsToHeroCreation) {
     }
 }
 
+// The welcome comes at once after the report, and must not take its place unseen.
+TEST_F(SaveSlotsTest, TheReportOfADamagedSlotIsSeenBeforeTheWelcome) {
+    Start();
+    StoreSlot(0, "Maren", "QUJDREVGR0g=");
+    OpenMode(*player, "Campaign");
+    player->Tap("Slots/Panel/Play");
+    EXPECT_THAT(Notice(), HasSubstr("kept aside"));
+    EXPECT_EQ(Notice(), "Welcome to Tarnwick Cards!\nCreate your hero and begin your adventure!");
+    player->Wait(1);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+}
+
 TEST_F(SaveSlotsTest, ACardThatIsGoneIsDroppedAndTheRestKeepTheirOrder) {
     Start();
     StoreSlot(0, "Maren",
@@ -167,6 +179,17 @@ TEST_F(SaveSlotsTest, ACardThatIsGoneIsDroppedAndTheRestKeepTheirOrder) {
     Slots().LoadSlot(0);
     EXPECT_THAT(IDsOf(Hero().cards.deck2), ElementsAre("Quarter staff", "Caleb", "Quarter staff"));
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Cant find Card with ID: Gone"));
+}
+
+TEST_F(SaveSlotsTest, ADeckWithMoreCopiesThanOwnedLoadsWithThoseOwned) {
+    Start();
+    StoreSlot(0, "Maren", SlotWith(R"({"cardIDsOwned": ["Hedgerow Fox", "Caleb"],
+        "cardIDsInDeck": ["Hedgerow Fox", "Caleb", "Hedgerow Fox", "Caleb"],
+        "deck1Strings": ["Hedgerow Fox", "Hedgerow Fox"], "gold": 7})"));
+    Slots().LoadSlot(0);
+    EXPECT_THAT(IDsOf(Hero().cards.cardsInDeck), ElementsAre("Hedgerow Fox", "Caleb"));
+    EXPECT_THAT(IDsOf(Hero().cards.deck1), ElementsAre("Hedgerow Fox", "Hedgerow Fox"));
+    EXPECT_EQ(Hero().heroSavedProgress->gold, 7);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "meta/hero/hero_cards.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/cards/skill.h"
@@ -33,6 +34,19 @@ void HeroCards::UseUp(const std::vector<Card*>& cards) {
         Remove(ListFor(*card), card);
         Remove(cardsOwned, card);
     }
+    KeepToCopiesOwned();
+}
+
+void HeroCards::KeepToCopiesOwned() {
+    for (std::vector<Card*>* list : {&cardsInDeck, &skillsEquipped}) {
+        std::vector<Card*> kept;
+        for (Card* card : *list) {
+            if (std::ranges::count(kept, card) < std::ranges::count(cardsOwned, card)) {
+                kept.push_back(card);
+            }
+        }
+        *list = std::move(kept);
+    }
 }
 
 std::vector<Card*>& HeroCards::SavedDeck(int slot) {
@@ -48,9 +62,8 @@ void HeroCards::SaveDeck(int slot) {
 void HeroCards::LoadDeck(int slot) {
     cardsInDeck.clear();
     skillsEquipped.clear();
-    for (Card* card : SavedDeck(slot)) {
-        if (Contains(cardsOwned, card)) ListFor(*card).push_back(card);
-    }
+    for (Card* card : SavedDeck(slot)) ListFor(*card).push_back(card);
+    KeepToCopiesOwned();
 }
 
 }  // namespace tarnwick

@@ -29,11 +29,13 @@ public:
     std::vector<Card*>& ListFor(const Card& card);
     /// Gives up one copy for each entry. It leaves the deck even if another copy was outside it.
     void UseUp(const std::vector<Card*>& cards);
+    /// Takes out of the deck and the skills the copies that are no longer owned, the last first.
+    void KeepToCopiesOwned();
 
     // The slots are 1 to 3.
     std::vector<Card*>& SavedDeck(int slot);
     void SaveDeck(int slot);
-    /// Leaves out the cards that are no longer owned at all; it does not count copies.
+    /// Takes no more copies of a card than are owned.
     void LoadDeck(int slot);
 };
 

@@ -88,6 +88,8 @@ void HeroMenu::LoadHeroProgress() {
     for (const StoredList& list : kStoredLists) {
         cards.*list.cards = GetCardsByID((*heroSavedProgress).*list.ids);
     }
+    // Older records may hold copies in the deck that crafting had used up.
+    cards.KeepToCopiesOwned();
     balancingPercentage = heroSavedProgress->balancingPercentage;
     hardMode = heroSavedProgress->hardMode;
 }
