@@ -227,7 +227,7 @@ function unevenBundles(entries) {
 }
 
 /** Brings build/assets/audio and its list up to date. Returns the faults, as lines of text. */
-export async function buildSounds({ root, jobs }) {
+export async function buildSounds({ root, jobs, onProgress = () => {} }) {
   const output = path.join(root, 'build/assets');
   const stamps = path.join(root, 'build/asset-stamps/sounds');
   const builder = codeHash(fileURLToPath(import.meta.url));
@@ -239,6 +239,7 @@ export async function buildSounds({ root, jobs }) {
     return [error.message];
   }
   const entries = [];
+  let done = 0;
   await inParallel(clips, jobs, async (clip) => {
     const file = path.join(output, fileOf(clip));
     const stampFile = path.join(stamps, hash(clip.name));
@@ -261,6 +262,7 @@ export async function buildSounds({ root, jobs }) {
     } catch (error) {
       faults.push(`${clip.origin}: cannot make "${clip.name}": ${error.message}`);
     }
+    onProgress(++done, clips.length);
   });
   faults.push(...unevenBundles(entries));
   const wanted = new Set(clips.map((clip) => path.join(output, fileOf(clip))));

@@ -76,10 +76,20 @@ build_assets() {
     node assets/build.js --jobs "$JOBS"
 }
 
-# build <preset> <ON for a build with the tests, in which warnings are errors; or OFF>
+# The game and its rig, in the release build as it was last set up. A build that ./test set up
+# keeps its tests and options, so that neither command undoes what the other has built.
+build_game() {
+    say "Building the game"
+    [[ -f build/release/CMakeCache.txt ]] ||
+        cmake --preset release --log-level=WARNING -DTARNWICK_TESTS=OFF \
+            -DTARNWICK_WARNINGS_AS_ERRORS=OFF >/dev/null
+    cmake --build --preset release --parallel "$JOBS" --target tarnwick tarnwick-dev
+}
+
+# build <preset>: with the tests, and warnings as errors.
 build() {
     say "Building ($1)"
-    cmake --preset "$1" --log-level=WARNING -DTARNWICK_TESTS="$2" \
-        -DTARNWICK_WARNINGS_AS_ERRORS="$2" >/dev/null
+    cmake --preset "$1" --log-level=WARNING -DTARNWICK_TESTS=ON \
+        -DTARNWICK_WARNINGS_AS_ERRORS=ON >/dev/null
     cmake --build --preset "$1" --parallel "$JOBS"
 }
