@@ -1,3 +1,4 @@
+#include "meta/hub/menu_system.h"
 #include "support/collector.h"
 
 namespace tarnwick {
@@ -101,6 +102,29 @@ TEST_F(DeckBuilderTest, RefusesAFourthSkillAndACopyThatIsNotOwned) {
     player->MoveTo(player->Reach(player->At("DeckBuilder/Collection")));
     DragTo(player->At("HeroMenu/ZoomedCard"), "DeckBuilder/Deck");
     EXPECT_EQ(Taken(), "B/STU");
+}
+
+// The questions are put together from pieces, and Chinese gets its own marks between them.
+TEST_F(DeckBuilderTest, TheSlotQuestionsReadAsSentencesInEachLanguage) {
+    const struct {
+        int language;
+        std::string choice, question, notice;
+    } languages[] = {
+        {0, "Load or save deck in slot 2?",
+         "This will save your deck in slot number 2, are you sure?", "Deck 2 was saved"},
+        {1, "要读取还是保存牌组槽位 2？", "这将把你的牌组保存到槽位 2，确定吗？",
+         "牌组 2 已保存。"},
+    };
+    Open("AB", "A");
+    for (const auto& [language, choice, question, notice] : languages) {
+        player->Central().ms->SetLanguage(language);
+        player->Tap("Saved/Second");
+        EXPECT_EQ(TextAt("ChoiceDialogueMenu/Panel/Text"), choice);
+        player->Tap("ChoiceDialogueMenu/Panel/Second");
+        EXPECT_EQ(TextAt("ConfirmDialogueMenu/Panel/Text"), question);
+        Confirm(*player);
+        EXPECT_EQ(ReadNotice(), notice);
+    }
 }
 
 TEST_F(DeckBuilderTest, ASavedDeckComesBackWithoutTheCopiesNoLongerOwned) {

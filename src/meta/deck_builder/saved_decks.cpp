@@ -18,6 +18,7 @@ void DeckBuilderMenu::DrawSavedDecks() {
     }
 }
 
+// The slot questions look up their marks too, as Chinese writes its own.
 void DeckBuilderMenu::PressButtonDeck(int slot) {
     const auto load = [self = Handle(this), slot] {
         self->ConfirmForSlot("This will replace the current deck with the one saved in slot", slot,
@@ -28,7 +29,8 @@ void DeckBuilderMenu::PressButtonDeck(int slot) {
                              &DeckBuilderMenu::SaveDeck);
     };
     Publish(ChoiceMenuShownEvent{
-        .notificationText = fmt::format("{} {}?", Localised("Load or save deck in slot"), slot),
+        .notificationText =
+            fmt::format("{} {}{}", Localised("Load or save deck in slot"), slot, Localised("?")),
         .onConfirmAction1 = load,
         .onConfirmAction2 = save,
         .buttonText1 = Localised("Load"),
@@ -38,8 +40,8 @@ void DeckBuilderMenu::PressButtonDeck(int slot) {
 void DeckBuilderMenu::ConfirmForSlot(const std::string& question, int slot,
                                      void (DeckBuilderMenu::*action)(int)) {
     Publish(ConfirmationShownEvent{
-        .notificationText =
-            fmt::format("{} {}, {}", Localised(question), slot, Localised("are you sure?")),
+        .notificationText = fmt::format("{} {}{}{}", Localised(question), slot, Localised(", "),
+                                        Localised("are you sure?")),
         .onConfirmAction = [self = Handle(this), action, slot] { (*self.*action)(slot); }});
 }
 
