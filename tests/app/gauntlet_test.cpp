@@ -38,6 +38,7 @@ protected:
         return RogueLikeSavedProgress::CreateFromJSONString(Stored().GetString("rogueLikeSave"))
             .value();
     }
+    std::string TextAt(std::string_view path) { return player->At(path).Get<Label>().Text(); }
     std::string Notice() {
         player->Wait(1);
         return player->At("NotificationMenu/Panel/Text").Get<Label>().Text();
@@ -220,6 +221,28 @@ TEST_F(GauntletTest, ALostBattleEndsTheRunButARetiredHeroLastsUntilTheNextBegins
     StartRun(*player, HeroClass::Ninja);
     EXPECT_EQ(Saved().heroCurrentLife, 60);
     EXPECT_THAT(Saved().skillsEquipped, testing::ElementsAre("Skill Paper Doubles"));
+}
+
+// The drawn name is English with a translation of its own; the name that the player typed is never
+// looked up, even when it is one of those.
+TEST_F(GauntletTest, TheEnemyIsNamedInTheLanguageOfTheGameAndTheHeroAsTyped) {
+    BeginRun();
+    Run().GetHero().cardName = "Quill";
+    MenuSystem& hub = *player->Central().ms;
+    hub.SetLanguage(1);
+    Enter(2, EasyEncounter);
+    const std::string drawn = Battle().deck2->hero->cardName;
+    const std::string simplified = hub.GetLocalizedString(drawn);
+    EXPECT_NE(simplified, drawn);
+    EXPECT_EQ(TextAt("BattleVersusIntro/Enemy/Name/Text"), simplified);
+    ASSERT_TRUE(WaitForMove(*player));
+    EXPECT_EQ(TextAt("Hud/Name2/Text"), simplified);
+    EXPECT_EQ(TextAt("Hud/Name1/Text"), "Quill");
+
+    hub.SetLanguage(0);
+    player->Wait(0.1F);
+    EXPECT_EQ(TextAt("Hud/Name2/Text"), drawn);
+    EXPECT_EQ(TextAt("Hud/Name1/Text"), "Quill");
 }
 
 TEST_F(GauntletTest, InTestModeEveryPointIsOpenAndALossIsForgiven) {

@@ -108,5 +108,16 @@ TEST_F(JobBoardTest, TheJobsStayUntilOneIsFoughtAndOnlyAWinPays) {
     EXPECT_TRUE(Quests().completedBattles.empty());
 }
 
+TEST_F(JobBoardTest, TheRowsNameTheEnemiesInTheLanguageOfTheGame) {
+    Hub().SetLanguage(1);
+    ReadJobs();
+    for (int tier = 0; tier < JobBoard::kTiers; ++tier) {
+        const std::string& drawn = Board().battles[tier]->playerName2;
+        const std::string name = Hub().GetLocalizedString(drawn);
+        EXPECT_NE(name, drawn);
+        EXPECT_TRUE(TextAt(fmt::format("Job{}/Text", tier)).starts_with(name + " (")) << drawn;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include "campaign/cutscenes/cut_scene_control.h"
 #include "campaign/cutscenes/cut_scene_dialogue.h"
+#include "campaign/jobs/job_board.h"
+#include "campaign/jobs/job_board_menu.h"
 #include "campaign/puzzles/puzzle.h"
 #include "campaign/quests/encounter.h"
 #include "campaign/world/campaign_menu.h"
@@ -77,6 +79,9 @@ void ReadWorld(Driver& driver) {
         for (const std::string* text : {&shop->shopName, &shop->keeperName, &shop->keeperSpeech}) {
             hub.GetLocalizedString(*text);
         }
+    }
+    for (const std::string& name : hub.campaignMenu->jobBoardMenu->board->enemyNames) {
+        hub.GetLocalizedString(name);
     }
     for (const HeroClass heroClass : EnumValues<HeroClass>()) {
         const ClassDefinition& definition = ClassDefinition::Of(driver.GetScene(), heroClass);

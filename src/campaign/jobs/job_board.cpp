@@ -147,6 +147,7 @@ void JobBoard::RollEnemy(BattleDefinition& job) const {
     Random& random = GetScene().random;
     Hero& enemy = *job.deck2->hero;
     job.playerName2 = enemy.cardName = random.Pick(enemyNames);
+    enemy.cardNameTranslated = true;
     enemy.race = {random.Pick(EnumValues<Race>())};
     enemy.sprite = random.Pick(enemySprites)->name;
 }

@@ -53,7 +53,7 @@ void JobBoardMenu::RenderJobs() {
         const BattleDefinition& job = *board->battles[tier];
         const GameObject& row = *_jobBoardPanel->Children()[tier];
         row.Get<Label>("Text").SetText(
-            fmt::format("{} {}\nGold: {} XP: {} Loot: {}%", job.playerName2,
+            fmt::format("{} {}\nGold: {} XP: {} Loot: {}%", job.deck2->hero->GetCardName(),
                         JobBoard::LabelOf(tier), job.goldRewarded, job.xpRewarded,
                         JobBoard::LootChance(tier, MS().heroMenu->balancingPercentage)));
         row.Get<Image>("Portrait/Art").SetPicture(job.deck2->hero->GetSprite());

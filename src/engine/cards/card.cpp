@@ -55,7 +55,8 @@ std::string Card::TranslationKey(std::string_view suffix) const {
 std::string Card::GetCardName() const {
     if (improves) return improves->GetCardName() + "+";
     if (cardName.empty()) return Menus().GetLocalizedString(TranslationKey("CardName"));
-    return Menus().GetLocalizedString(TranslationKey("CardName"), cardName);
+    const std::string name = cardNameTranslated ? Menus().GetLocalizedString(cardName) : cardName;
+    return Menus().GetLocalizedString(TranslationKey("CardName"), name);
 }
 
 std::string Card::GetCardDescription() const {

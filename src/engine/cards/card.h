@@ -19,6 +19,10 @@ public:
     std::string uniqueID;
     /// The English name and rules text, shown when there is no translation.
     std::string cardName;
+    /// Set in play on a hero named from an authored list of names (a bounty, a Gauntlet enemy):
+    /// such a name is English text of its own, shown translated. A name that the player typed is
+    /// never looked up.
+    bool cardNameTranslated = false;
     std::string cardDescription;
     /// The name of the card's picture, or empty.
     std::string sprite;

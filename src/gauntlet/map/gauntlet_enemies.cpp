@@ -70,6 +70,7 @@ void GauntletEnemies::FillCommonEnemy(BattleDefinition& battle, int life, Random
         GiveToEnemy(battle, random.Pick(enemyCommonCards->startingCards));
     }
     battle.deck2->hero = enemyHero;
+    enemyHero->cardNameTranslated = !battle.GC().testMode;
     if (battle.GC().testMode) {
         enemyHero->cardName = deck.deckName;
     } else {
