@@ -30,10 +30,10 @@ class SigilAmplification1 : public SpellHitAmplification {
     Handle<Character> newTarget;
 };
 
-/// Each hit of your spells hurts your hero by the spell's cost.
+/// Each hit of your spells hurts your hero by the spell's cost. A free spell still draws blood.
 class SigilPainfulAmplification2 : public SpellHitAmplification {
     void Remember(const CharacterDamagedEvent& hit) override {
-        damageAmount = hit.attackerCard->GetModifiedManaCost();
+        damageAmount = std::max(1, hit.attackerCard->GetModifiedManaCost());
     }
 };
 
