@@ -39,9 +39,12 @@ protected:
             .value();
     }
     std::string TextAt(std::string_view path) { return player->At(path).Get<Label>().Text(); }
+    /// Reads the notice and closes it.
     std::string Notice() {
         player->Wait(1);
-        return player->At("NotificationMenu/Panel/Text").Get<Label>().Text();
+        std::string text = player->At("NotificationMenu/Panel/Text").Get<Label>().Text();
+        DismissNotice(*player);
+        return text;
     }
 
     /// Puts the hero before a point of that column and type, and enters it.
@@ -109,7 +112,8 @@ TEST_F(GauntletTest, ADamagedRunOrMapIsKeptAsideAndLeadsToANewHero) {
         Start();
         Stored().SetString("rogueLikeSave", texts[i]);
         OpenMode(*player, "Gauntlet");
-        EXPECT_THAT(Notice(), testing::Not(HasSubstr("Welcome")));
+        EXPECT_THAT(Notice(), HasSubstr("kept aside"));
+        EXPECT_THAT(Notice(), HasSubstr("Welcome to the Gauntlet!"));
         EXPECT_TRUE(player->Find("CharacterCreationMenu"));
         EXPECT_EQ(Stored().GetString("damaged.rogueLikeSave." + std::to_string(i + 1)), texts[i]);
     }

@@ -96,7 +96,7 @@ void RogueLikeDeckMenu::SaveRogueLikeProgress() {
     StoreRecord(GetScene().Service<Preferences>(), RogueLikeSavedProgress::kKey, record);
 }
 
-bool RogueLikeDeckMenu::LoadRogueLikeProgress() {
+void RogueLikeDeckMenu::LoadRogueLikeProgress() {
     const auto loaded = LoadRecord<RogueLikeSavedProgress>(
         GetScene().Service<Preferences>(), RogueLikeSavedProgress::kKey,
         [this](const RogueLikeSavedProgress& record) { CheckRecord(record); });
@@ -106,7 +106,6 @@ bool RogueLikeDeckMenu::LoadRogueLikeProgress() {
         rogueLikeHeroStatus = RogueLikeHeroStatus::Retired;
     }
     if (loaded.damage) ReportDamagedRecord(*this, *loaded.damage);
-    return !loaded.damage;
 }
 
 void RogueLikeDeckMenu::CheckRecord(const RogueLikeSavedProgress& record) const {

@@ -44,14 +44,11 @@ void RogueLikeDeckMenu::OnStart() {
 }
 
 void RogueLikeDeckMenu::ShowMenu() {
-    const bool wasReadable = LoadRogueLikeProgress();
+    LoadRogueLikeProgress();
     if (IsHeroLiving()) return Open();
-    // The welcome would replace the notice of the damage.
-    if (wasReadable) {
-        Notify(Translated(
-            "Welcome to the Gauntlet! Your progress in this mode is saved seperately from the "
-            "campaign. It is roguelike by design, so prepare for a challenge!"));
-    }
+    Notify(Translated(
+        "Welcome to the Gauntlet! Your progress in this mode is saved seperately from the "
+        "campaign. It is roguelike by design, so prepare for a challenge!"));
     StartNewCharacter();
 }
 

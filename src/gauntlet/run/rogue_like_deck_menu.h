@@ -90,8 +90,8 @@ public:
 
 private:
     void DescribeRun(Fields& fields);
-    /// False when the record was damaged, of which it tells the player.
-    bool LoadRogueLikeProgress();
+    /// Tells the player of a damaged record, which starts a new run.
+    void LoadRogueLikeProgress();
     void CheckRecord(const RogueLikeSavedProgress& record) const;
     void Restore(const RogueLikeSavedProgress& record);
     void SetHeroLook(int portrait, const std::string& name) const;
