@@ -1,7 +1,10 @@
 #include <regex>
 
+#include "app/folders.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "platform/content/content_files.h"
+#include "platform/content/node.h"
 #include "platform/scene/shown_objects.h"
 #include "platform/text/label.h"
 #include "rig/play/campaign.h"
@@ -63,6 +66,24 @@ TEST_F(LanguageTest, TheModesFollowAChangeOfLanguageAtOnce) {
         ReadNotices(*player);
         ChooseLanguage(1);
         EXPECT_THAT(EnglishOnScreen(*player), IsEmpty()) << mode;
+    }
+}
+
+// The converter's wrong picks among the Traditional forms of one Simplified character, its
+// computing words and the quotes that Taiwan writes otherwise stay put right in every built text.
+TEST(TraditionalChineseTest, NoTextKeepsAFormThatTheConverterGetsWrong) {
+    const std::vector<std::string> wrong = {"赤發", "鍾",   "奧索裡",   "那隻會", "併為",
+                                            "週全", "佇列", "儲存完好", "“",      "”"};
+    const auto files = YamlFilesIn(AssetFolder() / "translations/TraditionalChinese");
+    ASSERT_FALSE(files.empty());
+    for (const std::filesystem::path& file : files) {
+        for (const Node& entry : Node::ReadFile(file).Members()) {
+            if (!entry.IsText()) continue;
+            for (const std::string& form : wrong) {
+                EXPECT_EQ(entry.Text().find(form), std::string::npos)
+                    << entry.Place() << ": " << form;
+            }
+        }
     }
 }
 
