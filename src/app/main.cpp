@@ -8,12 +8,15 @@
 #include "platform/base/arguments.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window.h"
+#include "platform/services/data_folder.h"
 
 namespace tarnwick {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
+
+constexpr const char* kTitle = "Tarnwick Cards";
 
 constexpr const char* kUsage = R"(Usage: tarnwick [option...]
 
@@ -45,7 +48,7 @@ void Play(const GameSettings& settings) {
     DesktopBrowser browser;
     SdlAudio audio(log);
     Game game(settings, browser, audio, log);
-    Window window({.title = "Tarnwick Cards", .fontFolder = AssetFolder() / "fonts"}, log);
+    Window window({.title = kTitle, .fontFolder = AssetFolder() / "fonts"}, log);
 
     Scene& scene = game.GetScene();
     while (!game.HasQuit() &&
@@ -71,6 +74,10 @@ int Run(Arguments arguments) {
     } catch (const UsageError& fault) {
         fmt::print(stderr, "tarnwick: {}\n\n{}", fault.what(), kUsage);
         return 2;
+    } catch (const DataFolderError& fault) {
+        fmt::print(stderr, "tarnwick: {}\n", fault.what());
+        ShowFaultBox(kTitle, fault.what());
+        return 1;
     } catch (const std::exception& fault) {
         fmt::print(stderr, "tarnwick: {}\n", fault.what());
         return 1;

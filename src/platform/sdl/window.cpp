@@ -185,4 +185,8 @@ std::vector<std::string> Window::MissingCharacters() const {
     return characters;
 }
 
+void ShowFaultBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace tarnwick

@@ -49,4 +49,8 @@ private:
     std::unique_ptr<Parts> _parts;
 };
 
+/// Tells the player, in a box of its own, why the game cannot go on: a game started from a desktop
+/// has no terminal to read. Where there is no display, nothing shows.
+void ShowFaultBox(const std::string& title, const std::string& text);
+
 }  // namespace tarnwick
