@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "platform/base/arguments.h"
+#include "platform/input/keyboard.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window.h"
 #include "platform/services/data_folder.h"
@@ -51,6 +52,9 @@ void Play(const GameSettings& settings) {
     Window window({.title = kTitle, .fontFolder = AssetFolder() / "fonts"}, log);
 
     Scene& scene = game.GetScene();
+    scene.Service<Keyboard>().canDraw = [&window](char32_t character) {
+        return window.CanDraw(character);
+    };
     while (!game.HasQuit() &&
            window.PollInput(scene.Service<Pointer>(), scene.Service<Keyboard>())) {
         const WallClock::time_point now = WallClock::now();

@@ -206,5 +206,24 @@ Main:
     EXPECT_EQ(main.Get<Probe>().Take(), "shown 1 2 2 3 ");
 }
 
+TEST_F(ScreensTest, ATextFieldTakesNoCharacterThatTheFontsCannotDraw) {
+    GameObject& main = Load(R"(
+Main:
+  Probe:
+  /Name: {use: TextField, TextField: {onChange: Pick(1)}}
+)");
+    auto& field = main.Get<TextField>("Name");
+    keyboard.canDraw = [](char32_t character) { return character < 0x1F000; };
+    field.Focus();
+    keyboard.Type("Ann\U0001F600a");
+    keyboard.Type("\U0001F44D\U0001F3FD");
+    EXPECT_EQ(field.Text(), "Anna");
+    EXPECT_EQ(main.Get<Probe>().Take(), "shown 1 ");
+
+    // A name kept from before shows as it is, and nothing of it is lost.
+    field.SetText("Ann\U0001F600");
+    EXPECT_EQ(field.Text(), "Ann\U0001F600");
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
 class Keyboard {
 public:
     Handle<TextReceiver> focus;
+    /// Whether the game's fonts can draw a character. Unset where nothing is drawn.
+    std::function<bool(char32_t)> canDraw;
 
     bool IsHeld(Key key) const { return _held.contains(key); }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/font_set.h"
 
+#include <algorithm>
+
 #include "platform/text/utf8.h"
 
 namespace tarnwick {
@@ -65,6 +67,13 @@ const FontSet::Face& FontSet::FaceFor(Font font, char32_t character) const {
         _missing.insert(character);
     }
     return _faces.back();
+}
+
+bool FontSet::CanDraw(char32_t character) const {
+    const auto has = [character](const Face& face) {
+        return TTF_GlyphIsProvided32(face.measuring.get(), character) != 0;
+    };
+    return has(_faces.back()) || std::ranges::all_of(_faces, has);
 }
 
 float FontSet::Advance(Font font, char32_t character) {

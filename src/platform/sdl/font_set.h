@@ -28,6 +28,8 @@ public:
     float Advance(Font font, char32_t character);
     float Kerning(Font font, char32_t first, char32_t second);
     Raster Rasterise(const GlyphKey& key);
+    /// Whether every font, or the stand-in for them, has the character.
+    bool CanDraw(char32_t character) const;
     /// The characters asked for that no font has, drawn as the stand-in's empty box.
     const std::set<char32_t>& MissingCharacters() const { return _missing; }
 

@@ -29,6 +29,7 @@ public:
     void CatchUp();
     void Render(const DrawList& frame);
     const std::set<char32_t>& MissingCharacters() const { return _fonts.MissingCharacters(); }
+    bool CanDraw(char32_t character) const { return _fonts.CanDraw(character); }
 
 private:
     void DrawRun(const DrawList::Run& run, const Vertex* vertices);

@@ -185,6 +185,10 @@ std::vector<std::string> Window::MissingCharacters() const {
     return characters;
 }
 
+bool Window::CanDraw(char32_t character) const {
+    return _parts->renderer.CanDraw(character);
+}
+
 void ShowFaultBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }

@@ -43,6 +43,8 @@ public:
     void SavePicture(Scene& scene, const std::filesystem::path& file);
     /// The characters drawn so far that no font has, each as UTF-8.
     std::vector<std::string> MissingCharacters() const;
+    /// Whether the game's fonts can draw the character.
+    bool CanDraw(char32_t character) const;
 
 private:
     struct Parts;

@@ -49,8 +49,14 @@ void TextField::OnUpdate(float seconds) {
     _label->showsCaret = HasFocus() && std::fmod(_sinceTyping, 1.0F) < 0.6F;
 }
 
+// A character that no font has would show as an empty box wherever the name is shown.
 void TextField::OnText(std::string_view text) {
-    SetText(Text().append(text));
+    std::u32string typed = DecodeUtf8(text);
+    if (const auto& canDraw = GetScene().Service<Keyboard>().canDraw) {
+        std::erase_if(typed, [&](char32_t character) { return !canDraw(character); });
+    }
+    if (typed.empty()) return;
+    SetText(Text() + EncodeUtf8(typed));
     if (onChange) onChange();
 }
 

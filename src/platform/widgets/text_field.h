@@ -11,6 +11,7 @@ namespace tarnwick {
 class Label;
 
 /// One line that the player types. A tap gives it the keyboard; Enter or a tap elsewhere ends that.
+/// What the fonts cannot draw is not taken when typed.
 class TextField : public TextReceiver, public PointerListener {
 public:
     /// These run after what the player does; not after `SetText`.
