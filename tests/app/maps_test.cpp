@@ -127,6 +127,18 @@ TEST_F(MapsTest, TheIdleHintComesOnlyWhereNothingIsLeftToFight) {
     EXPECT_FALSE(player->Find("QuestHighlight"));
 }
 
+TEST_F(MapsTest, TheIdleHintGoesOutWhenTheWalkReachesABattle) {
+    EnterPortHaven();
+    MarkWon({"first", "errand"});
+    player->Tap("LocalMap/Ground");
+    player->Wait(2.1F);
+    ASSERT_TRUE(player->Find("QuestHighlight"));
+
+    TapBattleRow("second");
+    ASSERT_TRUE(player->WaitUntil([this] { return player->Find("EncounterMenu"); }, 20));
+    EXPECT_FALSE(player->Find("QuestHighlight"));
+}
+
 TEST(MapPrototypeTest, ADoorLeadsOnOnlyIfTheFigureReachesIt) {
     Stage stage;
     AddCampaignComponents(stage.types);

@@ -141,7 +141,12 @@ void CampaignMenu::OnUpdate(float seconds) {
         _questHighlightImage->SetActive(false);
         return;
     }
-    if (_lastTapTimer <= 0 || (localMapMenu && localMapMenu->HasAvailableEncounter())) return;
+    // A hint lit on the way stays no longer once the walk reaches a battle.
+    if (localMapMenu && localMapMenu->HasAvailableEncounter()) {
+        _questHighlightImage->SetActive(false);
+        return;
+    }
+    if (_lastTapTimer <= 0) return;
     _lastTapTimer -= seconds;
     if (_lastTapTimer <= 0) ShowIdleHint();
 }
