@@ -23,6 +23,8 @@ protected:
 - {uniqueID: wolf, kind: Creature, name: Wolf, manaCost: 2, attack: 2, life: 5, race: [Animal]}
 - {uniqueID: giant, kind: Creature, name: Giant, manaCost: 9, attack: 9, life: 9, race: [Ogre]}
 - {uniqueID: axe, kind: Weapon, name: Axe, manaCost: 1, attack: 3, durability: 2}
+- {uniqueID: stars, kind: Weapon, name: Stars, attack: 1, durability: 2, isRanged: true,
+   weaponType: ThrowingKnives, tags: [Ninja]}
 - uniqueID: ward
   kind: Sigil
   name: Ward

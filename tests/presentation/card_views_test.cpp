@@ -109,6 +109,24 @@ TEST_F(CardViews, CountersThatNeverRunOutShowAStarAndASpentSigilKeepsItsLastNumb
     EXPECT_EQ(badge(face, "DurationImage"), Shown(false, "*"));
 }
 
+// The ribbon names a card's tags with its kind, as the texts of cards do, and a weapon's type line
+// names its family; a view that shows an untagged card of the same kind next has its kind alone.
+TEST_F(CardViews, AFaceShowsTheTagsAndTheWeaponFamilyThatTextsSpeakOf) {
+    const auto& catalog = driver.Service<Catalog>();
+    auto& face = catalog.Find<Template>("CardCanvas")->Clone<CardCanvas>(driver.At("Overlay"));
+    const auto shown = [&](const char* card) {
+        face.RenderMenuCard(*catalog.Find<Card>(card));
+        return std::pair(face.Panel().Get<Label>("KindText").Text(),
+                         face.Panel().Get<Label>("TypeText").Text());
+    };
+    using Shown = std::pair<std::string, std::string>;
+
+    EXPECT_EQ(shown("stars"), Shown("NINJA WEAPON", "Throwing Knives - Ranged Piercing"));
+    EXPECT_EQ(shown("axe"), Shown("WEAPON", "Melee Piercing"));
+    driver.Service<Localisation>().SetLanguage(SupportedLanguages::Chinese);
+    EXPECT_EQ(shown("stars"), Shown("忍者武器", "飞刀 - 远程 穿刺"));
+}
+
 struct RowListener : BaseGameSystem {
     std::string heard;
 

@@ -23,6 +23,8 @@ public:
     void SetNumber(int number) { SetText(std::to_string(number)); }
     /// Shows the key's translation, and follows the language; without one, `defaultText`.
     void SetKey(std::string key, std::optional<std::string> defaultText = std::nullopt);
+    /// The key that the label follows, if it shows one.
+    const std::optional<std::string>& Key() const { return _key; }
     /// What is shown, with its markup.
     const std::string& Text();
 

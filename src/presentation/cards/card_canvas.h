@@ -46,7 +46,8 @@ private:
 
     bool IsFaceDown() const;
     void Render() override;
-    void ShowTexts() const;
+    void ShowTexts();
+    void ShowKind(Label& ribbon);
     void ShowNumbers() const;
     void ShowCost() const;
     void ShowCharacter(const Character& character) const;
@@ -59,6 +60,8 @@ private:
     bool _showcase = false;
 
     bool _faceDown = false;
+    /// The word on the ribbon of the kind shown, as its layout names it.
+    std::string _kindKey;
     /// Where on the screen the drag began, until the card has been pulled clear of that place.
     std::optional<Vec2> _pickedUpAt;
 };

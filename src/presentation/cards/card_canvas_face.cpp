@@ -43,12 +43,27 @@ void CardCanvas::Render() {
     }
 }
 
-void CardCanvas::ShowTexts() const {
-    const RulesText text = RulesTextOf(*cardRepresented);
+void CardCanvas::ShowTexts() {
+    const auto& localisation = GetScene().Service<Localisation>();
+    const RulesText text = RulesTextOf(*cardRepresented, localisation);
     Panel().Get<Label>("CardNameText").SetText(cardRepresented->GetCardName());
     Panel().Get<Label>("DescriptionText").SetText(Emphasised(text.rules, _faces->Keywords()));
     if (const GameObject* line = Panel().Find("TypeText"))
         line->Get<Label>().SetText(text.typeLine);
+    if (const GameObject* ribbon = Panel().Find("KindText")) ShowKind(ribbon->Get<Label>());
+}
+
+void CardCanvas::ShowKind(Label& ribbon) {
+    // A panel that is new shows its kind's own word, which a card with tags then adds to.
+    if (ribbon.Key()) _kindKey = *ribbon.Key();
+    const auto& localisation = GetScene().Service<Localisation>();
+    const std::string tagged =
+        TaggedKind(*cardRepresented, localisation.Lookup(_kindKey), localisation);
+    if (tagged.empty()) {
+        ribbon.SetKey(_kindKey);
+    } else {
+        ribbon.SetText(tagged);
+    }
 }
 
 void CardCanvas::ShowNumbers() const {

@@ -3,6 +3,7 @@
 #include "engine/cards/creature.h"
 #include "engine/cards/hero.h"
 #include "engine/cards/weapon.h"
+#include "platform/services/localisation.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +38,25 @@ std::size_t KeywordLength(std::string_view text, const std::vector<std::string>&
     return longest;
 }
 
+/// The family that cards speak of, such as "club attack"; empty for a weapon of none.
+std::string FamilyOf(const Weapon& weapon, const Localisation& localisation) {
+    switch (weapon.weaponType) {
+        case WeaponType::General: return "";
+        // Alone, the word is the keyword Shield, a ward and no weapon.
+        case WeaponType::Shield: return localisation.Lookup("Shield (weapon)", "Shield");
+        case WeaponType::ThrowingKnives:
+            return localisation.Lookup("ThrowingKnives", "Throwing Knives");
+        default: return localisation.Lookup(NameOf(weapon.weaponType));
+    }
+}
+
+std::string InCapitals(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return text;
+}
+
 int TypeLinesOf(const Card& card) {
     if (Is<Hero>(&card)) return 2;
     return Is<Creature>(&card) || Is<Weapon>(&card) ? 1 : 0;
@@ -44,15 +64,27 @@ int TypeLinesOf(const Card& card) {
 
 }  // namespace
 
-RulesText RulesTextOf(const Card& card) {
+RulesText RulesTextOf(const Card& card, const Localisation& localisation) {
     const std::string description = card.GetCardDescription();
     const std::vector<std::string_view> lines = Split(description, "\n");
     std::vector<std::string> types;
+    if (const auto* weapon = As<Weapon>(&card)) {
+        if (std::string family = FamilyOf(*weapon, localisation); !family.empty())
+            types.push_back(std::move(family));
+    }
     std::vector<std::string> rules;
     for (int i = 0; i < Count(lines); ++i) {
         if (!lines[i].empty()) (i < TypeLinesOf(card) ? types : rules).emplace_back(lines[i]);
     }
     return {Join(types, " - "), Join(rules, "\n")};
+}
+
+std::string TaggedKind(const Card& card, std::string_view kind, const Localisation& localisation) {
+    if (card.tags.empty()) return "";
+    std::vector<std::string> names;
+    for (const CardTag tag : card.tags) names.push_back(localisation.Lookup(NameOf(tag)));
+    const std::string pattern = localisation.Lookup("{tags} {kind}");
+    return InCapitals(ReplaceAll(ReplaceAll(pattern, "{tags}", Join(names, " ")), "{kind}", kind));
 }
 
 std::string Emphasised(std::string_view text, const std::vector<std::string>& keywords) {
