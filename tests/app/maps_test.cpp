@@ -1,6 +1,8 @@
 #include "campaign/components.h"
 #include "campaign/world/local_map_menu.h"
+#include "campaign/world/map_location.h"
 #include "campaign/world/place.h"
+#include "campaign/world/world_map_control.h"
 #include "platform/paths/path_agent.h"
 #include "platform/widgets/button.h"
 #include "support/small_campaign.h"
@@ -99,11 +101,34 @@ TEST_F(MapsTest, TheLogsButtonsWalkToTheShopAndTheBench) {
 }
 
 TEST_F(MapsTest, TheWorldMapCanBeDraggedNoFurtherThanItsEdges) {
+    // Narrow, so that the map is wider than the screen.
+    player->GetScene().SetScreenSize({960, 720});
     const Vec2 screen = player->GetScene().ScreenSize();
     for (int drag = 0; drag < 4; ++drag) player->Drag(screen * 0.7F, screen * 0.3F);
     const Rect map = player->At("WorldMap/Content").ScreenPlacement().Bounds();
     EXPECT_LT(Distance(map.max, screen), 0.1F);
     EXPECT_FALSE(player->Find("LocationMenu"));
+}
+
+TEST_F(MapsTest, NoPlaceOfTheWorldMapLiesUnderTheButtonsOverIt) {
+    const auto& places = player->At("WorldMap/Content/Locations").Children();
+    for (const Vec2 screen : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+        player->GetScene().SetScreenSize(screen);
+        for (GameObject* destination : places) {
+            Campaign().worldMapControl->PositionMapAtLocation(destination->Get<MapLocation>());
+            player->Wait(1);
+            for (const GameObject* place : places) {
+                const Rect icon = place->ScreenPlacement().Bounds();
+                for (const char* button :
+                     {"OptionsButton", "HeroMenuButton", "NavPanel/Quests", "NavPanel/Deck"}) {
+                    const Rect covered = player->At(button).ScreenPlacement().Bounds();
+                    EXPECT_TRUE(icon.Intersection(covered).IsEmpty())
+                        << place->name << " under " << button << " at " << screen.x << "x"
+                        << screen.y << ", seen from " << destination->name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MapsTest, AClosedPlaceTellsOfItselfButCannotBeEntered) {
