@@ -16,6 +16,7 @@
 #include "meta/shared/deck_views.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "presentation/cards/card_canvas.h"
 #include "presentation/cards/card_slot_panel.h"
 #include "rig/play/menus.h"
@@ -139,6 +140,24 @@ TEST_F(GauntletPlaces, ATakenRewardIsKeptAndAnEmptyPoolLeadsToTheMap) {
     player->Wait(1);
     EXPECT_TRUE(player->Find("RogueLikeMenu/Map"));
     EXPECT_FALSE(player->Find("RogueLikeMenu/Run"));
+}
+
+TEST_F(GauntletPlaces, TheDeckShowsNoRowUnderTheOffersConfirm) {
+    const std::vector<Card*>& pool = Run().allRogueLikeCardsDeck->startingCards;
+    Run().cardsInDeck.assign(pool.begin(), pool.begin() + 20);
+    Run().ShowRewardChoices(RogueLikeRewardType::Normal);
+    Tap("Reward/Panel/Cards/First");
+    const GameObject& list = Run().deckList->Object();
+    list.Get<ScrollView>().Reveal(Run().deckList->Rows().back()->Object());
+    player->Wait(1);
+
+    const Rect confirm = player->At("Reward/Confirm").ScreenPlacement().Bounds();
+    const Rect shown = list.At("Viewport").ScreenPlacement().Bounds();
+    for (const CardSlotPanel* row : Run().deckList->Rows()) {
+        const Rect seen = row->Object().ScreenPlacement().Bounds().Intersection(shown);
+        EXPECT_TRUE(seen.IsEmpty() || seen.Intersection(confirm).IsEmpty())
+            << row->cardRepresented->uniqueID;
+    }
 }
 
 TEST_F(GauntletPlaces, ACampsiteGivesARestOrOneUpgradeButNeverBoth) {
