@@ -2,6 +2,7 @@
 
 #include "engine/battle/player.h"
 #include "engine/content/ability_checks.h"
+#include "engine/content/text_checks.h"
 
 namespace tarnwick {
 namespace {
@@ -144,6 +145,7 @@ void RulesLoader::ReadCard(Card& card, Fields& fields) {
     card._authored = std::move(values);
     card.InitialiseStats();
     ExpectQuotable(fields, card, card.cardDescription);
+    ExpectDamageTypesDealt(fields, card);
 }
 
 void RulesLoader::ReadAbility(Card& card, const Node& entry, FieldValues& cardValues) {

@@ -30,6 +30,8 @@ public:
     std::string FillIn(std::string_view text) const;
     /// Whether every quotation in `text` names a field.
     bool CanFillIn(std::string_view text) const;
+    /// The value of each field as it was loaded.
+    const FieldValues& AuthoredValues() const { return *_authored; }
 
 protected:
     /// A new entity of the same class with the same field values.
