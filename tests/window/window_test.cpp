@@ -219,7 +219,7 @@ TEST(FontsTest, TheFontsKnowWhatTheyCannotDraw) {
     Log log;
     const Window window({.offscreen = true, .fontFolder = AssetFolder() / "fonts"}, log);
     // Latin from the game's own fonts, and both Chinese scripts from the stand-in.
-    for (const char32_t drawn : {U'A', U'é', U'ß', U'勇', U'髮', U'“'}) {
+    for (const char32_t drawn : {U'A', U' ', U'é', U'ß', U'勇', U'髮', U'“'}) {
         EXPECT_TRUE(window.CanDraw(drawn)) << static_cast<std::uint32_t>(drawn);
     }
     for (const char32_t missing : {U'\U0001F600', U'\U0001F3FD', U'\U00010348'}) {
