@@ -186,7 +186,7 @@ class ApplyCardEffectsToHero : public ApplyCardEffects {
 class ApplyCardEffectsToHeroAndAddArmor : public ApplyCardEffects {
     void Describe(Fields& fields) override {
         ApplyCardEffects::Describe(fields);
-        fields("armorToAdd", armorToAdd);
+        fields("armorToAdd", armorToAdd, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {

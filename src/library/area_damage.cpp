@@ -9,7 +9,7 @@ namespace {
 class LevelScaledDamage : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("baseDamage", baseDamage);
+        fields("baseDamage", baseDamage, kAmountRange);
         fields("heroClassMultiplier", heroClassMultiplier);
         fields("additionalDamageperLevel", additionalDamageperLevel);
         fields("damageType", damageType);
@@ -68,7 +68,7 @@ class DamageAllEnemyCreaturesAndHeroTimesTurns : public Ability {
 class BanishUndead : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("baseDamage", baseDamage);
+        fields("baseDamage", baseDamage, kAmountRange);
         fields("damagePerLevel", damagePerLevel);
     }
 

@@ -11,7 +11,7 @@ class Armoring : public Base {
 protected:
     void Describe(Fields& fields) override {
         Base::Describe(fields);
-        fields("armorAmount", armorAmount);
+        fields("armorAmount", armorAmount, kAmountRange);
     }
 
     int armorAmount = 0;
@@ -52,7 +52,7 @@ class ArmorAndCreateRandomCardInHand : public Armoring<Ability> {
 class ArmorAndDrawCards : public Armoring<Ability> {
     void Describe(Fields& fields) override {
         Armoring::Describe(fields);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {

@@ -80,8 +80,8 @@ class Haste : public Ability {
 class SummonGainsAttackDamageAndLife : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("attackToAdd", attackToAdd);
-        fields("lifeToAdd", lifeToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
+        fields("lifeToAdd", lifeToAdd, kChangeRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
@@ -128,7 +128,7 @@ class GainWeaponDamageEquipPerSpell : public Ability {
 class EnchantWeapon : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("durabilityAmount", durabilityAmount);
+        fields("durabilityAmount", durabilityAmount, kChangeRange);
         fields("increasedAttackAmount", increasedAttackAmount);
     }
 

@@ -10,7 +10,7 @@ class DrawCards : public Ability {
 protected:
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
@@ -69,7 +69,7 @@ class DrawCardsMinCardsInDeck : public DrawCards {
 class DrawCardsAndDiscard : public DrawCards {
     void Describe(Fields& fields) override {
         DrawCards::Describe(fields);
-        fields("cardsToDiscard", cardsToDiscard);
+        fields("cardsToDiscard", cardsToDiscard, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {

@@ -112,7 +112,7 @@ class OnDestroyedReturnToHand : public Ability {
 class OpponentDiscards : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToDiscard", cardsToDiscard);
+        fields("cardsToDiscard", cardsToDiscard, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {

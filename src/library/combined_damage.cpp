@@ -10,7 +10,7 @@ namespace {
 class DamagePlusEffect : public ApplyCardEffect {
     void Describe(Fields& fields) override {
         ApplyCardEffect::Describe(fields);
-        fields("damageAmount", damageAmount);
+        fields("damageAmount", damageAmount, kAmountRange);
         fields("damageType", damageType);
     }
 
@@ -76,7 +76,7 @@ class DamageWithFollowUp : public Damage {
 class DamagePlusHealHero : public DamageWithFollowUp {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
-        fields("healAmount", healAmount);
+        fields("healAmount", healAmount, kAmountRange);
     }
 
     void FollowUp(Character&) override { RestoreLife(&OwnHero(), healAmount); }
@@ -88,7 +88,7 @@ class DamagePlusHealHero : public DamageWithFollowUp {
 class DamageThenHeal : public DamageWithFollowUp {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
-        fields("healAmount", healAmount);
+        fields("healAmount", healAmount, kAmountRange);
     }
 
     void FollowUp(Character& victim) override {

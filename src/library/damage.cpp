@@ -4,7 +4,7 @@ namespace tarnwick {
 
 void Damage::Describe(Fields& fields) {
     Ability::Describe(fields);
-    fields("damageAmount", damageAmount);
+    fields("damageAmount", damageAmount, kAmountRange);
     fields("damageType", damageType);
 }
 

@@ -4,7 +4,7 @@ namespace tarnwick {
 
 void Heal::Describe(Fields& fields) {
     Ability::Describe(fields);
-    fields("healAmount", healAmount);
+    fields("healAmount", healAmount, kAmountRange);
 }
 
 void Heal::AbilityFunction(const AbilityAffectedCardEvent& /*event*/, Card& target) {
@@ -57,7 +57,7 @@ class HealOnDamageToDefender : public Ability {
 class HealAmountOnWeaponDamageToDefender : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("amountToHeal", amountToHeal);
+        fields("amountToHeal", amountToHeal, kAmountRange);
     }
 
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
@@ -114,7 +114,7 @@ class Rescue : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
         fields("lifeThreshold", lifeThreshold);
-        fields("healAmount", healAmount);
+        fields("healAmount", healAmount, kAmountRange);
         fields("bonusHealAmount", bonusHealAmount);
     }
 

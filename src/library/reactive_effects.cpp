@@ -74,7 +74,7 @@ class DamageOnAttackOrDefend : public OnAttackOrDefend {
 class AddArmorOnAttackOrDefend : public OnAttackOrDefend {
     void Describe(Fields& fields) override {
         OnAttackOrDefend::Describe(fields);
-        fields("armorToAdd", armorToAdd);
+        fields("armorToAdd", armorToAdd, kAmountRange);
     }
 
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {
@@ -220,7 +220,7 @@ class TemporaryArmor : public ReactiveEffect {
 class RecievesExtraDamage : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("damageAmount", damageAmount);
+        fields("damageAmount", damageAmount, kAmountRange);
         fields("damageType", damageType);
     }
 

@@ -8,7 +8,7 @@ namespace {
 class GainManaWeaponEquipedMinSummons : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("manaToGain", manaToGain);
+        fields("manaToGain", manaToGain, kChangeRange);
         fields("minSummons", minSummons);
     }
 
@@ -29,7 +29,7 @@ class GainManaWeaponEquipedMinSummons : public Ability {
 class Durability : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("durabilityAmount", durabilityAmount);
+        fields("durabilityAmount", durabilityAmount, kChangeRange);
     }
 
     bool CanTargetCard(const Card& card) const override {

@@ -57,7 +57,7 @@ class DamageEnemyHeroLifeThresholdAndRestoreLife : public DamageEnemyHero {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
         threshold.Describe(fields);
-        fields("lifeToRestore", lifeToRestore);
+        fields("lifeToRestore", lifeToRestore, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override {

@@ -140,7 +140,7 @@ class DamagePayRemoveHeroArmor : public Damage {
 class DamageByMillCardsFromDeck : public Damage {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
-        fields("cardsToMill", cardsToMill);
+        fields("cardsToMill", cardsToMill, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override {
@@ -160,7 +160,7 @@ class DamageByMillCardsFromDeck : public Damage {
 class DamageHeroAndDraw : public Damage {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override {

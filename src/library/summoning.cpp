@@ -18,7 +18,7 @@ class SpawnCreature : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
         fields.Required("creatureToSummon", creatureToSummon);
-        fields("copiesToSummon", copiesToSummon);
+        fields("copiesToSummon", copiesToSummon, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
@@ -34,7 +34,7 @@ class SummonCreature : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
         fields.Required("creatureToSummon", creatureToSummon);
-        fields("copiesToSummon", copiesToSummon);
+        fields("copiesToSummon", copiesToSummon, kAmountRange);
         fields("forOpponent", forOpponent);
     }
 
@@ -51,7 +51,7 @@ class SummonCreature : public Ability {
 class CopyCreature : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("copiesToSummon", copiesToSummon);
+        fields("copiesToSummon", copiesToSummon, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
@@ -93,7 +93,7 @@ class CopySelfCreatureMaxCopiesInPlay : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
         fields("maxSummonsToTrigger", maxSummonsToTrigger);
-        fields("copiesToSummon", copiesToSummon);
+        fields("copiesToSummon", copiesToSummon, kAmountRange);
     }
 
     void OnTurnStarted(const TurnStartedEvent& turn) override {

@@ -4,6 +4,7 @@
 
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
+#include "engine/cards/number_ranges.h"
 #include "engine/content/card_fields.h"
 #include "engine/content/rule_classes.h"
 #include "engine/core/screen_services.h"

@@ -30,7 +30,7 @@ class Skill8thGateOfQi : public ApplyCardEffects {
 class SkillAcidSpit : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("baseDamage", baseDamage);
+        fields("baseDamage", baseDamage, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override { return Is<Hero>(&card); }
@@ -89,7 +89,7 @@ class SkillFieryOutburst1 : public Damage {
 class SkillGainManaMinSummons : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("manaToGain", manaToGain);
+        fields("manaToGain", manaToGain, kChangeRange);
         fields("minSummons", minSummons);
     }
 
@@ -107,7 +107,7 @@ class SkillGainManaMinSummons : public Ability {
 class SkillMillCardsFromEnemyDeckAndDamage : public Damage {
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
-        fields("cardsToMill", cardsToMill);
+        fields("cardsToMill", cardsToMill, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card& target) override {
@@ -124,7 +124,7 @@ class SkillMillCardsFromEnemyDeckAndDamage : public Damage {
 class SkillRequiredSummonsDamageAllCreaturesAndHeros : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("baseDamage", baseDamage);
+        fields("baseDamage", baseDamage, kAmountRange);
         fields("damageType", damageType);
         fields("requiredSummons", requiredSummons);
     }

@@ -9,7 +9,7 @@ namespace {
 class MagicShield1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("armorAmount", armorAmount);
+        fields("armorAmount", armorAmount, kAmountRange);
         fields.Required("cardEffect", cardEffect);
     }
 
@@ -84,7 +84,7 @@ private:
 class StrikingBracers1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("armorAmount", armorAmount);
+        fields("armorAmount", armorAmount, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override {

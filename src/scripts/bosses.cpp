@@ -123,7 +123,7 @@ class HydraLifeThresholdCreateCardInHand : public TurnEndHeadPower {
 class HydraRestoreLifeToLowestHead : public TurnEndHeadPower {
     void Describe(Fields& fields) override {
         HeadPower::Describe(fields);
-        fields("lifeToRestore", lifeToRestore);
+        fields("lifeToRestore", lifeToRestore, kAmountRange);
         heads.Describe(fields);
     }
 

@@ -17,8 +17,8 @@ bool RalliesTo(const CreatureSummonedEvent& summon, const Card& ninja) {
 class Izanagi1 : public CreatureScript {
     void Describe(Fields& fields) override {
         CreatureScript::Describe(fields);
-        fields("attackToAdd", attackToAdd);
-        fields("lifeToAdd", lifeToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
+        fields("lifeToAdd", lifeToAdd, kChangeRange);
     }
 
     void OnCreatureSummoned(const CreatureSummonedEvent& summon) override {
@@ -203,7 +203,7 @@ class SwornProtector1 : public ArmorScript {
 class AlliedGuardian1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("armorAmount", armorAmount);
+        fields("armorAmount", armorAmount, kAmountRange);
     }
 
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {

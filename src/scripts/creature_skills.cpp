@@ -91,7 +91,7 @@ class SkillPassiveDamageOnSummonCreated : public Damage {
 class SkillMillCardsFromEnemyDeckOnSummon : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToMill", cardsToMill);
+        fields("cardsToMill", cardsToMill, kAmountRange);
     }
 
     void OnCreatureSummoned(const CreatureSummonedEvent&) override { Queue(); }

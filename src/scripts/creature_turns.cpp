@@ -11,7 +11,7 @@ namespace {
 class SoniaMage1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("damageAmount", damageAmount);
+        fields("damageAmount", damageAmount, kAmountRange);
         fields("damageType", damageType);
     }
 

@@ -4,7 +4,7 @@ namespace tarnwick {
 
 void ArmorScript::Describe(Fields& fields) {
     Ability::Describe(fields);
-    fields("armorToAdd", armorToAdd);
+    fields("armorToAdd", armorToAdd, kAmountRange);
 }
 
 void ArmorScript::AbilityFunction(const AbilityAffectedCardEvent& /*event*/, Card& /*target*/) {

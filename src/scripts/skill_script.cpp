@@ -5,7 +5,7 @@ namespace tarnwick {
 void SpawningSkill::Describe(Fields& fields) {
     Ability::Describe(fields);
     fields.Required("creatureToSummon", creatureToSummon);
-    fields("copiesToSummon", copiesToSummon);
+    fields("copiesToSummon", copiesToSummon, kAmountRange);
 }
 
 void SpawningSkill::AbilityFunction(const AbilityAffectedCardEvent& /*event*/, Card& /*target*/) {

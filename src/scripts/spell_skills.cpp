@@ -81,9 +81,9 @@ class SkillArcaneWhiplash : public Damage {
 class Skill3GatesofQi : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("armorToAdd", armorToAdd);
+        fields("armorToAdd", armorToAdd, kAmountRange);
         fields.Required("effectToApply", effectToApply);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     void OtherStartItems() override { Listen<&Skill3GatesofQi::OnCastableCast>(); }
@@ -169,8 +169,8 @@ class SkillDelayedArmor : public ArmorScript {
 class SkillDelayedSummoning : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("attackToAdd", attackToAdd);
-        fields("lifeToAdd", lifeToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
+        fields("lifeToAdd", lifeToAdd, kChangeRange);
     }
 
     void OnCreatureSummoned(const CreatureSummonedEvent& summon) override {

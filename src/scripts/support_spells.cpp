@@ -143,8 +143,8 @@ class FireBrand1 : public Ability {
 class Intensify1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("attackToAdd", attackToAdd);
-        fields("lifeToAdd", lifeToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
+        fields("lifeToAdd", lifeToAdd, kChangeRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
@@ -163,7 +163,7 @@ class MountainsArise1 : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
         fields.Required("creatureToSummon", creatureToSummon);
-        fields("copiesToSummon", copiesToSummon);
+        fields("copiesToSummon", copiesToSummon, kAmountRange);
     }
 
     bool CanTargetCard(const Card& card) const override {

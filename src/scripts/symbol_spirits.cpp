@@ -35,7 +35,7 @@ class AlliedSpirit1 : public TurnEndCreatureScript<SymbolSpirit> {
 class MemorySpirit1 : public SymbolSpirit {
     void Describe(Fields& fields) override {
         SymbolSpirit::Describe(fields);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {

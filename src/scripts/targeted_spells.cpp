@@ -55,7 +55,7 @@ protected:
     void Describe(Fields& fields) override {
         Damage::Describe(fields);
         fields("lifeRemaining", lifeRemaining);
-        fields("lifeToHeal", lifeToHeal);
+        fields("lifeToHeal", lifeToHeal, kAmountRange);
     }
 
     void FollowUp(Character&) override { RestoreLife(&OwnHero(), lifeToHeal); }

@@ -84,7 +84,7 @@ class SkillHealingWaveWhenHeroHealed : public Heal {
 class SkillMemoryLoss : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToDiscard", cardsToDiscard);
+        fields("cardsToDiscard", cardsToDiscard, kAmountRange);
     }
 
     void OnCharacterHealed(const CharacterHealedEvent& heal) override {
@@ -107,7 +107,7 @@ class SkillMemoryLoss : public Ability {
 class SkillGainManaStartOfTurn : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("manaToGain", manaToGain);
+        fields("manaToGain", manaToGain, kChangeRange);
     }
 
     void OnTurnStarted(const TurnStartedEvent&) override { Queue(); }
@@ -123,7 +123,7 @@ class SkillGainManaStartOfTurn : public Ability {
 class SkillOpponentDiscardsEachTurn : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToDiscard", cardsToDiscard);
+        fields("cardsToDiscard", cardsToDiscard, kAmountRange);
     }
 
     void OnTurnStarted(const TurnStartedEvent& turn) override {

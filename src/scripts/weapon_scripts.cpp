@@ -35,7 +35,7 @@ class EnemyDeathScript : public WeaponScript<> {
 class AldinsHammer1 : public EnemyDeathScript {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("cardsToDraw", cardsToDraw);
+        fields("cardsToDraw", cardsToDraw, kAmountRange);
     }
 
     void AbilityFunction(const AbilityAffectedCardEvent&, Card&) override {
@@ -105,7 +105,7 @@ class ClubOfCursing1 : public WeaponScript<> {
 class DaggerHeartSeeker1 : public WeaponScript<> {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("damageAmount", damageAmount);
+        fields("damageAmount", damageAmount, kAmountRange);
     }
 
     void OnCharacterDamaged(const CharacterDamagedEvent& hit) override {

@@ -211,7 +211,7 @@ class SkillAddUseToHolySymbolOnAttack : public Ability {
 class SkillWeaponSpecialization : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("durabilityAmount", durabilityAmount);
+        fields("durabilityAmount", durabilityAmount, kChangeRange);
     }
 
     void OnWeaponEquipped(const WeaponEquippedEvent& equip) override {
@@ -236,7 +236,7 @@ class SkillKenjutsu : public SkillWeaponSpecialization {
 class SkillWeaponEquippedBonus : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("attackToAdd", attackToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
         fields("usesToAdd", usesToAdd);
     }
 
@@ -276,7 +276,7 @@ class SkillDamageOnEquipWeapon : public Damage {
 class SkillWeaponExpiresRandomSummonBonus : public Ability {
     void Describe(Fields& fields) override {
         Ability::Describe(fields);
-        fields("attackToAdd", attackToAdd);
+        fields("attackToAdd", attackToAdd, kChangeRange);
     }
 
     void OtherStartItems() override {

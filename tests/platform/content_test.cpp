@@ -12,12 +12,14 @@ struct Beast : Entity {
     static constexpr std::string_view kContentKind = "beast";
 
     int legs = 4;
+    int eyes = 2;
     Mood mood = Mood::Calm;
     std::vector<Beast*> prey;
 
     void Describe(Fields& fields) {
         fields.Raw("id");
         fields("legs", legs);
+        fields("eyes", eyes, {1, 8});
         fields.Required("mood", mood);
         fields("prey", prey);
         fields.Expect(
@@ -44,18 +46,24 @@ struct ContentTest : testing::Test {
 
 TEST_F(ContentTest, FieldsKeepDefaultsAndReferencesMayPointAhead) {
     const Catalog catalog =
-        Load("- {id: fox, mood: Fierce, prey: [hen]}\n- {id: hen, mood: Calm, legs: 2}");
+        Load("- {id: fox, mood: Fierce, prey: [hen], eyes: 8}\n- {id: hen, mood: Calm, legs: 2}");
     const Beast& fox = *catalog.Find<Beast>("fox");
     EXPECT_EQ(fox.legs, 4);
     EXPECT_EQ(fox.mood, Mood::Fierce);
+    EXPECT_EQ(fox.eyes, 8);
     EXPECT_EQ(fox.prey.at(0)->legs, 2);
+    EXPECT_EQ(fox.prey.at(0)->eyes, 2);
 }
 
 TEST_F(ContentTest, AFaultNamesItsFileLineAndField) {
     const std::pair<std::string, std::string> cases[] = {
         {"  wings: 2", "beasts.yaml:3: wings: is not a field here"},
-        {"  legs: many", "beasts.yaml:3: legs: must be a whole number, not \"many\""},
-        {"  legs: 99999999999", "beasts.yaml:3: legs: must be a whole number"},
+        {"  legs: many", "beasts.yaml:3: legs: must be a whole number from -9999 to 9999, not"},
+        {"  legs: 99999999999", "beasts.yaml:3: legs: must be a whole number from -9999 to 9999"},
+        {"  legs: 2147483647", "beasts.yaml:3: legs: must be a whole number from -9999 to 9999"},
+        {"  legs: -10000", "beasts.yaml:3: legs: must be a whole number from -9999 to 9999"},
+        {"  eyes: 0", "beasts.yaml:3: eyes: must be a whole number from 1 to 8, not \"0\""},
+        {"  eyes: 9", "beasts.yaml:3: eyes: must be a whole number from 1 to 8, not \"9\""},
         {"  legs: [4]", "beasts.yaml:3: legs: must be a single value"},
         {"  legs: 3", "beasts.yaml:3: legs: come in pairs"},
         {"  mood: Calm", "beasts.yaml:3: mood: is given twice"},

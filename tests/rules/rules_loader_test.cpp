@@ -46,6 +46,35 @@ TEST(RulesLoader, RefusesCardsThatCannotWork) {
     }
 }
 
+TEST(RulesLoader, RefusesNumbersOutsideTheirRange) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"kind: Creature, life: 0", "life: must be a whole number from 1 to 999, not \"0\""},
+        {"kind: Creature, life: 2147483647", "life: must be a whole number from 1 to 999"},
+        {"kind: Creature, attack: -1", "attack: must be a whole number from 0 to 99"},
+        {"kind: Hero, armour: 1000", "armour: must be a whole number from 0 to 999"},
+        {"kind: Weapon, attack: 100", "attack: must be a whole number from 0 to 99"},
+        {"kind: Weapon, durability: -2", "durability: must be a whole number from -1 to 99"},
+        {"kind: Sigil, duration: 100, abilities: [Heal: {}]",
+         "duration: must be a whole number from -1 to 99"},
+        {"kind: Skill, uses: -2, abilities: [HealSelf: {triggerType: TurnEndedEvent}]",
+         "uses: must be a whole number from -1 to 99"},
+        {"kind: Spell, manaCost: 21, abilities: [Heal: {}]",
+         "manaCost: must be a whole number from 0 to 20"},
+        {"kind: Spell, abilities: [Damage: {damageAmount: -3}]",
+         "damageAmount: must be a whole number from 0 to 99"},
+        {"kind: Spell, abilities: [ApplyCardEffect: {cardEffect: {kind: Guard, duration: -1}}]",
+         "duration: must be a whole number from 0 to 99"},
+        // A number that its field gives no range of its own.
+        {"kind: Creature, rogueLikeCardLevel: 10000",
+         "rogueLikeCardLevel: must be a whole number from -9999 to 9999"},
+    };
+    for (const auto& [fields, refusal] : cases) {
+        EXPECT_THAT(RefusalOf(fields), testing::StartsWith("cards.yaml:1: " + refusal));
+    }
+    EXPECT_EQ(RefusalOf("kind: Creature, life: 1, attack: 0"), "accepted");
+    EXPECT_EQ(RefusalOf("kind: Creature, life: 999, attack: 99, manaCost: 20"), "accepted");
+}
+
 TEST(RulesLoader, MakesAnUpgradeOfItsCardAndTheFieldsThatChange) {
     Log log;
     RulesTable table(log, 1);

@@ -7,6 +7,7 @@
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
 #include "engine/cards/modifiers.h"
+#include "engine/cards/number_ranges.h"
 #include "platform/content/fields.h"
 
 namespace tarnwick {
@@ -15,7 +16,7 @@ void Card::Describe(Fields& fields) {
     fields("uniqueID", uniqueID);
     fields("name", cardName);
     fields("text", cardDescription);
-    fields("manaCost", manaCost);
+    fields("manaCost", manaCost, kManaCostRange);
     fields("collectible", collectible);
     fields("tags", tags);
     fields("upgradeCards", upgradeCards);

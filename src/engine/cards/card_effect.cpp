@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/battle/player.h"
+#include "engine/cards/number_ranges.h"
 #include "engine/core/screen_services.h"
 #include "platform/content/fields.h"
 
@@ -12,7 +13,7 @@ void CardEffect::Describe(Fields& fields) {
     Ability::Describe(fields);
     fields("name", name);
     fields("text", description);
-    fields("duration", initialDuration);
+    fields("duration", initialDuration, kEffectTurnsRange);
 }
 
 std::string CardEffect::GetDescription() const {

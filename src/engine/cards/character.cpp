@@ -4,6 +4,7 @@
 #include "engine/battle/player.h"
 #include "engine/cards/markers.h"
 #include "engine/cards/modifiers.h"
+#include "engine/cards/number_ranges.h"
 #include "platform/content/fields.h"
 
 namespace tarnwick {
@@ -15,8 +16,8 @@ Character* AsCharacterInPlay(Card* card) {
 
 void Character::Describe(Fields& fields) {
     Card::Describe(fields);
-    fields("attack", initialAttack);
-    fields("life", initialLife);
+    fields("attack", initialAttack, kAttackRange);
+    fields("life", initialLife, kLifeRange);
     fields("attackDamageType", attackDamageType);
     fields("race", race);
 }

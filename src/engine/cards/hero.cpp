@@ -5,6 +5,7 @@
 #include "engine/battle/player.h"
 #include "engine/cards/markers.h"
 #include "engine/cards/modifiers.h"
+#include "engine/cards/number_ranges.h"
 #include "engine/core/screen_services.h"
 #include "platform/content/fields.h"
 
@@ -17,7 +18,7 @@ Hero::Hero() : Character(CardType::Hero) {
 
 void Hero::Describe(Fields& fields) {
     Character::Describe(fields);
-    fields("armour", initialArmour);
+    fields("armour", initialArmour, kArmourRange);
     if (const Node* levels = fields.Raw("classLevels")) {
         classLevels.resize(EnumNames<HeroClass>().size());
         for (const Node& level : levels->Members()) {

@@ -2,13 +2,14 @@
 
 #include "engine/battle/game_control.h"
 #include "engine/battle/player.h"
+#include "engine/cards/number_ranges.h"
 #include "platform/content/fields.h"
 
 namespace tarnwick {
 
 void Sigil::Describe(Fields& fields) {
     Card::Describe(fields);
-    fields("duration", initialDuration);
+    fields("duration", initialDuration, kTurnsOrEndlessRange);
     fields("triggerOnExpiry", triggerOnExpiry);
 }
 

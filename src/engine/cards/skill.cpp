@@ -1,6 +1,7 @@
 #include "engine/cards/skill.h"
 
 #include "engine/battle/player.h"
+#include "engine/cards/number_ranges.h"
 #include "engine/core/screen_services.h"
 #include "platform/content/fields.h"
 
@@ -8,7 +9,7 @@ namespace tarnwick {
 
 void Skill::Describe(Fields& fields) {
     Card::Describe(fields);
-    fields("uses", initialUses);
+    fields("uses", initialUses, kTurnsOrEndlessRange);
     fields("activeAbility", activeAbility);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/battle/player.h"
+#include "engine/cards/number_ranges.h"
 #include "engine/core/screen_services.h"
 #include "platform/content/fields.h"
 
@@ -11,8 +12,8 @@ namespace tarnwick {
 void Weapon::Describe(Fields& fields) {
     Card::Describe(fields);
     fields("isRanged", isRanged);
-    fields("attack", initialAttack);
-    fields("durability", initialDurability);
+    fields("attack", initialAttack, kAttackRange);
+    fields("durability", initialDurability, kDurabilityRange);
     fields("damageType", damageType);
     fields("weaponType", weaponType);
 }

@@ -9,13 +9,10 @@ namespace tarnwick {
 namespace {
 
 template <class Number>
-void ReadNumber(const Node& node, Number& value, std::string_view wanted) {
-    const std::string& text = node.Text();
+bool TryReadNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) {
-        node.Fail(fmt::format("must be {}, not \"{}\"", wanted, text));
-    }
+    return error == std::errc{} && stop == end && std::isfinite(value);
 }
 
 }  // namespace
@@ -23,6 +20,11 @@ void ReadNumber(const Node& node, Number& value, std::string_view wanted) {
 const Node* Fields::Raw(std::string_view name) {
     _known.push_back(name);
     return _entry.Find(name);
+}
+
+void Fields::operator()(std::string_view name, int& value, Range range) {
+    if (const Node* node = Raw(name)) ReadWholeNumber(*node, value, range);
+    if (_values) NoteValue(*_values, std::string(name), value);
 }
 
 void Fields::Expect(std::string_view name, std::function<bool()> holds, std::string problem) {
@@ -41,12 +43,24 @@ void Fields::RejectUnknown() const {
     }
 }
 
+void ReadWholeNumber(const Node& node, int& value, Range range) {
+    const std::string& text = node.Text();
+    int number = 0;
+    if (!TryReadNumber(text, number) || number < range.least || number > range.most) {
+        node.Fail(fmt::format("must be a whole number from {} to {}, not \"{}\"", range.least,
+                              range.most, text));
+    }
+    value = number;
+}
+
 void ReadValue(const Node& node, Catalog& /*catalog*/, int& value) {
-    ReadNumber(node, value, "a whole number");
+    ReadWholeNumber(node, value, kAnyWholeNumber);
 }
 
 void ReadValue(const Node& node, Catalog& /*catalog*/, float& value) {
-    ReadNumber(node, value, "a number");
+    if (!TryReadNumber(node.Text(), value)) {
+        node.Fail(fmt::format("must be a number, not \"{}\"", node.Text()));
+    }
 }
 
 void ReadValue(const Node& node, Catalog& /*catalog*/, bool& value) {

@@ -19,11 +19,22 @@ struct FieldValue {
 };
 struct FieldValues : std::map<std::string, FieldValue, std::less<>> {};
 
+/// The whole numbers that a field may hold, both ends included.
+struct Range {
+    int least;
+    int most;
+};
+
+/// Where every whole number of the content lies unless its field says otherwise: beyond anything
+/// authored, and far enough from overflowing that the rules may add and multiply a few of them.
+inline constexpr Range kAnyWholeNumber{-9'999, 9'999};
+
 /// Reads one entry's fields into an object. A class names each field once, in its `Describe`:
 ///
 ///     void Describe(Fields& fields) override {
 ///         fields("damageAmount", damageAmount);    // keeps its default when not authored
 ///         fields.Required("cardEffect", cardEffect);
+///         fields("uses", initialUses, {-1, 99}); // a whole number outside its range fails
 ///     }
 ///
 /// A field may be a number, a flag, a text, a named enumeration, a pointer to an `Authored`
@@ -36,10 +47,16 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value);
 
+    void operator()(std::string_view name, int& value, Range range);
+
     template <class T>
     void Required(std::string_view name, T& value) {
         _entry.At(name);
         (*this)(name, value);
+    }
+    void Required(std::string_view name, int& value, Range range) {
+        _entry.At(name);
+        (*this)(name, value, range);
     }
 
     /// A field as it was written, or null; for what the caller reads in a way of its own.
@@ -64,6 +81,8 @@ private:
     std::vector<std::string_view> _known;
 };
 
+/// Fails with the range when the number lies outside it.
+void ReadWholeNumber(const Node& node, int& value, Range range);
 void ReadValue(const Node& node, Catalog& catalog, int& value);
 void ReadValue(const Node& node, Catalog& catalog, float& value);
 void ReadValue(const Node& node, Catalog& catalog, bool& value);
