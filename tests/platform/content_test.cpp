@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/fields.h"
@@ -82,6 +83,21 @@ TEST_F(ContentTest, AFaultNamesItsFileLineAndField) {
             EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
         }
     }
+}
+
+// Nine levels of ten aliases each would build a billion values from a few hundred bytes.
+TEST(NodeTest, AFileThatAliasesBlowUpIsRefused) {
+    std::string yaml = "a0: &a0 [lol, lol, lol, lol, lol, lol, lol, lol, lol, lol]\n";
+    for (int level = 1; level < 9; ++level) {
+        const std::string below = "*a" + std::to_string(level - 1);
+        yaml += "a" + std::to_string(level) + ": &a" + std::to_string(level) + " [" + below;
+        for (int copy = 1; copy < 10; ++copy) yaml += ", " + below;
+        yaml += "]\n";
+    }
+    EXPECT_THAT([&] { Node::Parse(yaml, "laughs.yaml"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::StartsWith("laughs.yaml:"),
+                                   testing::HasSubstr("makes the file hold too many values"))));
 }
 
 }  // namespace

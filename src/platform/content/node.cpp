@@ -14,13 +14,15 @@ public:
     explicit NodeBuilder(const std::string& fileName)
         : _file(std::make_shared<const std::string>(fileName)) {}
 
-    Node Build(const YAML::Node& yaml, std::string key, int line, int depth) const {
+    Node Build(const YAML::Node& yaml, std::string key, int line, int depth) {
         Node node;
         node._key = std::move(key);
         node._file = _file;
         node._line = line + 1;
         // An alias may refer to the very node that holds it.
         if (depth > kDeepestNesting) node.Fail("is nested too deeply");
+        // Each alias is built out in full, and aliases of aliases multiply.
+        if (++_built > kMostNodes) node.Fail("makes the file hold too many values");
         if (yaml.IsScalar()) {
             node._shape = Node::Shape::Text;
             node._text = yaml.Scalar();
@@ -34,15 +36,17 @@ public:
 
 private:
     static constexpr int kDeepestNesting = 64;
+    /// Forty times the values of the largest file, the pictures' list; a few dozen megabytes.
+    static constexpr int kMostNodes = 200'000;
 
-    void AddItems(Node& list, const YAML::Node& yaml, int depth) const {
+    void AddItems(Node& list, const YAML::Node& yaml, int depth) {
         list._shape = Node::Shape::List;
         for (const YAML::Node& item : yaml) {
             list._children.push_back(Build(item, list._key, item.Mark().line, depth));
         }
     }
 
-    void AddMembers(Node& map, const YAML::Node& yaml, int depth) const {
+    void AddMembers(Node& map, const YAML::Node& yaml, int depth) {
         map._shape = Node::Shape::Map;
         for (const auto& pair : yaml) {
             Node member = Build(pair.second, pair.first.Scalar(), pair.first.Mark().line, depth);
@@ -52,6 +56,7 @@ private:
     }
 
     std::shared_ptr<const std::string> _file;
+    int _built = 0;
 };
 
 Node Node::Parse(const std::string& yaml, const std::string& fileName) {
