@@ -6,14 +6,18 @@
 namespace tarnwick {
 namespace {
 
-std::string RefusalOf(const std::string& cardFields) {
+/// The fault of a card, and of an upgrade of it if there are `upgradeFields`.
+std::string RefusalOf(const std::string& cardFields, const std::string& upgradeFields = "") {
     Log log;
     RulesTable table(log, 1);
     const Node token = Node::Parse("{uniqueID: Token, kind: Creature, collectible: false}", "a");
     const Node card = Node::Parse("{uniqueID: Card, " + cardFields + "}", "cards.yaml");
+    const std::string changes = upgradeFields.empty() ? "" : ", " + upgradeFields;
+    const Node upgrade = Node::Parse("{improves: Card" + changes + "}", "upgrades.yaml");
     try {
         table.loader.AddCard(token);
         table.loader.AddCard(card);
+        if (!upgradeFields.empty()) table.loader.AddUpgrade(upgrade);
         table.catalog.FinishLoading();
     } catch (const ContentError& error) {
         return error.what();
@@ -84,15 +88,11 @@ TEST(RulesLoader, MakesAnUpgradeOfItsCardAndTheFieldsThatChange) {
            abilities: [DamagePlusEffect: {damageAmount: 3, requiresTarget: true,
                                           cardEffect: {name: Stung, kind: PreventAttack, duration: 1}}]}
         - {improves: Sting, damageAmount: 5, duration: 2}
-        - {improves: Sting, manaCost: 1}
-        - {improves: Sting, healAmount: 1})",
+        - {improves: Sting, manaCost: 1})",
                                      "cards.yaml");
     const Card& card = table.loader.AddCard(entries.Items()[0]);
     const Card& stronger = table.loader.AddUpgrade(entries.Items()[1]);
     const Card& cheaper = table.loader.AddUpgrade(entries.Items()[2]);
-    EXPECT_THAT(
-        [&] { table.loader.AddUpgrade(entries.Items()[3]); },
-        testing::ThrowsMessage<ContentError>(testing::StartsWith("cards.yaml:8: healAmount")));
     table.catalog.FinishLoading();
 
     EXPECT_THAT(card.upgradeCards, testing::ElementsAre(&stronger, &cheaper));
@@ -106,6 +106,15 @@ TEST(RulesLoader, MakesAnUpgradeOfItsCardAndTheFieldsThatChange) {
     table.translations = {{"StingCardName", "Dard"}, {"StingCardDescription", "{damageAmount}!"}};
     EXPECT_EQ(stronger.GetCardName(), "Dard+");
     EXPECT_EQ(stronger.GetCardDescription(), "5!");
+}
+
+// A misspelt field comes first, before the fault of an upgrade that changes the field as it is
+// meant to be spelt.
+TEST(RulesLoader, NamesAMisspeltFieldFirst) {
+    EXPECT_THAT(RefusalOf("kind: Spell, manaCots: 2, abilities: [Heal: {}]", "manaCost: 1"),
+                testing::StartsWith("cards.yaml:1: manaCots: is not a field here"));
+    EXPECT_THAT(RefusalOf("kind: Spell, abilities: [Heal: {}]", "damageAmount: 1"),
+                testing::StartsWith("upgrades.yaml:1: damageAmount: is not written in the entry"));
 }
 
 }  // namespace

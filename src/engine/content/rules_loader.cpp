@@ -100,15 +100,18 @@ Card& RulesLoader::AddUpgrade(const Node& entry) {
     const Node id =
         improves.WithText(improves.Text() + "+" + (number > 1 ? std::to_string(number) : ""));
 
-    Node& whole = _upgradeEntries.emplace_back(*source.entry);
-    whole.Replace(id.AsField("uniqueID").OnlyMember());
-    for (const Node& field : entry.Members()) {
-        if (&field != &improves) whole.Replace(field);
-    }
-
     Card& upgrade = Create(_classes.cards, card.ClassName(), improves);
     _catalog.Add(id, upgrade);
-    _catalog.ReadLater([this, &upgrade, &card, &whole] { ReadUpgrade(upgrade, card, whole); });
+    // Merged when read, after the card itself: a misspelt field of the card is its own fault
+    // before it is the fault of an upgrade that changes it.
+    _catalog.ReadLater([this, &upgrade, &card, &entry, &improves, id, original = source.entry] {
+        Node& whole = _upgradeEntries.emplace_back(*original);
+        whole.Replace(id.AsField("uniqueID").OnlyMember());
+        for (const Node& field : entry.Members()) {
+            if (&field != &improves) whole.Replace(field);
+        }
+        ReadUpgrade(upgrade, card, whole);
+    });
     return upgrade;
 }
 
