@@ -1,5 +1,6 @@
 #include "engine/opponent/move_choice.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/battle/game_control.h"
@@ -10,6 +11,8 @@ namespace tarnwick {
 namespace {
 
 using Choice = std::optional<Move>;
+/// Sums and negations of life, armour, attack and cost, which buffs pile up in a long battle.
+using Wide = std::int64_t;
 
 bool HasTarget(const Card* card) {
     return card->MainAbility().AIFindTarget() != nullptr;
@@ -29,7 +32,7 @@ public:
     explicit CardRules(const Player& own)
         : _own(own),
           _hand(SortedBy(Filtered(own.cardsInHand, std::mem_fn(&Card::CanBeCastThisTurn)),
-                         [](const Card* card) { return -card->GetModifiedManaCost(); })) {}
+                         [](const Card* card) { return -Wide{card->GetModifiedManaCost()}; })) {}
 
     Choice Choose() const {
         for (const auto rule : {&CardRules::ACreature, &CardRules::AWeapon, &CardRules::ASkill,
@@ -78,8 +81,9 @@ public:
           _enemyHero(_enemy.GetHero()),
           _attackers(SortedBy(Filtered(own.cardsInPlay, IsAbleToAttack),
                               std::mem_fn(&Creature::GetCurrentAttack))),
-          _victims(SortedBy(_enemy.cardsInPlay,
-                            [](const Creature* victim) { return -victim->GetCurrentLife(); })) {}
+          _victims(SortedBy(_enemy.cardsInPlay, [](const Creature* victim) {
+              return -Wide{victim->GetCurrentLife()};
+          })) {}
 
     Choice Choose() const {
         for (const auto rule : {&AttackRules::Lethal, &AttackRules::Trade, &AttackRules::BreakGuard,
@@ -119,7 +123,7 @@ private:
     // Armour is not counted.
     Choice Lethal() const {
         Character* first = nullptr;
-        int total = 0;
+        Wide total = 0;
         const auto gather = [&](Character& attacker) {
             if (!_enemyHero.CanBeAttackedBy(attacker)) return;
             if (!first) first = &attacker;
@@ -156,7 +160,7 @@ private:
 
     bool HeroSurvives(const Character& defender) const {
         return _hero.FightsAtRange() ||
-               _hero.GetCurrentLife() + _hero.GetCurrentArmor() > defender.GetCurrentAttack();
+               Wide{_hero.GetCurrentLife()} + _hero.GetCurrentArmor() > defender.GetCurrentAttack();
     }
 
     bool HeroSurvivesDuel() const {
