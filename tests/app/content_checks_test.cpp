@@ -9,7 +9,8 @@ using testing::ElementsAre;
 
 class ContentChecksTest : public PlayedGame {};
 
-// The shipped content lacks nothing, so only the fixture's own card and effect show.
+// The shipped content lacks nothing, so only the fixture's own card and effect show, and the
+// tutorial's answer whose translation it takes out.
 TEST_F(ContentChecksTest, NameWhatEachLanguageLacks) {
     UseOwnContent();
     content.Write("cards/neutral/test.yaml", R"(
@@ -27,15 +28,19 @@ TEST_F(ContentChecksTest, NameWhatEachLanguageLacks) {
 )");
     // Empty: shown in English on purpose.
     content.Write("translations/Chinese/test.yaml", "Test MothCardName: ''");
+    const std::string tutorial = content.Read("translations/Chinese/tutorial.yaml");
+    content.Write("translations/Chinese/tutorial.yaml",
+                  ReplaceAll(tutorial, "No, thanks.: 不用了，谢谢。\n", ""));
     Start();
-    // The Traditional Chinese is built from the shipped Simplified, which lacks even the moth.
-    EXPECT_THAT(
-        MissingTranslations(*player),
-        ElementsAre("Chinese: Test WardEffectDescription", "Chinese: Test WispCardDescription",
-                    "Chinese: Test WispCardName", "TraditionalChinese: Test MothCardName",
-                    "TraditionalChinese: Test WardEffectDescription",
-                    "TraditionalChinese: Test WispCardDescription",
-                    "TraditionalChinese: Test WispCardName"));
+    // The Traditional Chinese is built from the shipped Simplified, which lacks even the moth but
+    // holds the answer.
+    EXPECT_THAT(MissingTranslations(*player),
+                ElementsAre("Chinese: No, thanks.", "Chinese: Test WardEffectDescription",
+                            "Chinese: Test WispCardDescription", "Chinese: Test WispCardName",
+                            "TraditionalChinese: Test MothCardName",
+                            "TraditionalChinese: Test WardEffectDescription",
+                            "TraditionalChinese: Test WispCardDescription",
+                            "TraditionalChinese: Test WispCardName"));
 }
 
 // The moth is named by a quest's reward, and the newt by nothing; the newt's upgrade would be

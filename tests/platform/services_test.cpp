@@ -106,6 +106,10 @@ TEST(LocalisationTest, RemembersTheTextsThatAnotherLanguageLacked) {
     texts.Lookup("SealCardDescription", "");
     texts.Lookup("SealCardName", "Seal");
     EXPECT_THAT(texts.Misses(), testing::ElementsAre("Options", "SealCardName"));
+    // Each language keeps its own.
+    texts.SetLanguage(SupportedLanguages::TraditionalChinese);
+    texts.Lookup("Play");
+    EXPECT_THAT(texts.Misses(), testing::ElementsAre("Play"));
 }
 
 TEST(BrowserTest, OnlyWebAddressesAreOpened) {

@@ -6,6 +6,7 @@
 #include "campaign/jobs/job_board_menu.h"
 #include "campaign/puzzles/puzzle.h"
 #include "campaign/quests/encounter.h"
+#include "campaign/tutorial/tutorial_texts.h"
 #include "campaign/world/campaign_menu.h"
 #include "campaign/world/map_location.h"
 #include "campaign/world/world_map_control.h"
@@ -105,6 +106,12 @@ void ReadGauntlet(Driver& driver) {
     }
 }
 
+void ReadTutorial(Driver& driver) {
+    for (const TutorialText text : EnumValues<TutorialText>()) {
+        driver.Central().ms->GetLocalizedString(std::string(EnglishOf(text)));
+    }
+}
+
 /// The labels of a template as it was written: whatever the code later puts in their place, a
 /// label that names a text shows it until then.
 void ReadWrittenLabels(const MenuSystem& hub, const Blueprint& blueprint) {
@@ -156,6 +163,7 @@ std::vector<std::string> MissingTranslations(Driver& driver) {
         ReadBattles(driver);
         ReadWorld(driver);
         ReadGauntlet(driver);
+        ReadTutorial(driver);
         ReadScreens(driver);
         for (const std::string& key : localisation.Misses()) {
             missing.push_back(NameOf(language) + ": " + key);

@@ -33,15 +33,13 @@ void TutorialControl::OnCharacterCreationOpened() {
     if (IsDone(Step::Welcome)) return;
     tutorialPointer->Hide();
     if (SC().AllSlotsEmpty()) {
-        return ShowMessage(
-            "Welcome to Tarnwick Cards!\nCreate your hero and begin your adventure!");
+        return ShowMessage(Text::Welcome);
     }
-    Publish(ChoiceMenuShownEvent{
-        .notificationText =
-            MS().GetLocalizedString("Welcome back! Do you still want to see the tutorial prompts?"),
-        .onConfirmAction1 = [this] { DigestMessage(Step::TutorialComplete); },
-        .buttonText1 = MS().GetLocalizedString("No, thanks."),
-        .buttonText2 = MS().GetLocalizedString("Yes, please!")});
+    Publish(
+        ChoiceMenuShownEvent{.notificationText = Say(Text::WelcomeBack),
+                             .onConfirmAction1 = [this] { DigestMessage(Step::TutorialComplete); },
+                             .buttonText1 = Say(Text::NoThanks),
+                             .buttonText2 = Say(Text::YesPlease)});
 }
 
 void TutorialControl::OnHeroMenuOpened() {
@@ -49,17 +47,12 @@ void TutorialControl::OnHeroMenuOpened() {
     DigestOnce(Step::Welcome);
     if (!IsDone(Step::LevelUpWarrior)) {
         tutorialPointer->PointAt(Sight::LevelUpButton, kButtonDelay);
-        ShowMessage(
-            "Level up a class for your hero. If it's your first time, the Warrior class is a good "
-            "choice.",
-            {Sight::ClassButtons, Sight::LevelUpButton});
+        ShowMessage(Text::LevelUpAClass, {Sight::ClassButtons, Sight::LevelUpButton});
     }
     const HeroMenu& hero = *MS().heroMenu;
     if (hero.GetRecordedHeroTotalLevel() > 0 && hero.IsLevelWaiting() &&
         DigestOnce(Step::LevelUp)) {
-        ShowMessage(
-            "Each time you have enough XP to gain a level you may choose any class to improve.",
-            {Sight::ClassButtons, Sight::LevelUpButton});
+        ShowMessage(Text::AnyClass, {Sight::ClassButtons, Sight::LevelUpButton});
     }
 }
 
@@ -67,10 +60,7 @@ void TutorialControl::OnCardChoiceOpened() {
     HidePointers();
     DigestOnce(Step::LevelUpWarrior);
     if (IsDone(Step::ChooseCard)) return;
-    ShowMessage(
-        "Each time you level up a class you gain access to new powerful cards! Hero Skills are "
-        "used in combat, up to 3 can be brought to a battle.",
-        {Sight::OfferedCards});
+    ShowMessage(Text::NewCards, {Sight::OfferedCards});
 }
 
 void TutorialControl::OnDeckBuilderOpened() {
@@ -78,10 +68,7 @@ void TutorialControl::OnDeckBuilderOpened() {
     DigestOnce(Step::ChooseCard);
     if (IsDone(Step::ExplainSkillsAndDeck)) return;
     tutorialPointer2->Slide(Sight::SpareCard, Sight::DeckList, Ease::InOutSine, kCollectionDelay);
-    ShowMessage(
-        "Your new skills are already enabled on your hero as seen below. Put the last Minor "
-        "Healing Potion into your deck on the right by double tapping or dragging it.",
-        {Sight::SkillRow, Sight::SpareCard, Sight::DeckList});
+    ShowMessage(Text::SkillsAndDeck, {Sight::SkillRow, Sight::SpareCard, Sight::DeckList});
 }
 
 void TutorialControl::OnCardPutInDeck() {
@@ -89,10 +76,7 @@ void TutorialControl::OnCardPutInDeck() {
     DigestOnce(Step::ExplainSkillsAndDeck);
     if (IsDone(Step::GoToCampaign)) return;
     tutorialPointer->PointAt(Sight::CloseButton);
-    ShowMessage(
-        "Good. Now it's been placed in your deck on the right. Time to adventure! Click the close "
-        "button at the top right and begin your first quest!",
-        {Sight::DeckList, Sight::CloseButton});
+    ShowMessage(Text::CardInDeck, {Sight::DeckList, Sight::CloseButton});
 }
 
 void TutorialControl::OnCampaignOpened() {
@@ -100,15 +84,10 @@ void TutorialControl::OnCampaignOpened() {
     DigestOnce(Step::GoToCampaign);
     if (!IsDone(Step::FirstQuest)) {
         tutorialPointer->PointAt(Sight::WayToBattle);
-        ShowMessage(
-            "Here is the main map, begin your first quest by tapping on the quest icon. Then tap "
-            "on a quest entry to open up a quest item and start your first battle!",
-            {Sight::WayToBattle});
+        ShowMessage(Text::MainMap, {Sight::WayToBattle});
     }
     if (IsDone(Step::LevelUp) && DigestOnce(Step::SideQuest)) {
-        ShowMessage(
-            "Now you can continue to explore. You can tap to move around the map. Look out for "
-            "side quests, stores and crafting spots. Enjoy the adventure!");
+        ShowMessage(Text::KeepExploring);
         DigestMessage(Step::TutorialComplete);
     }
 }
@@ -128,26 +107,17 @@ void TutorialControl::OnSummaryOpened() {
         }
     }
     if (IsDone(Step::ContinueToExplore)) return;
-    ShowMessage(
-        "Each encounter rewards you with experience points, gold coins and often cards to loot! "
-        "You can add the cards into your deck in the deck builder.",
-        {Sight::RewardCard});
+    ShowMessage(Text::Rewards, {Sight::RewardCard});
 }
 
 void TutorialControl::OnCutSceneEnded() {
     if (!IsDone(Step::FinishCombat)) return;
     if (IsDone(Step::Guard) && !IsDone(Step::LevelUp) && MS().heroMenu->IsLevelWaiting()) {
-        ShowMessage(
-            "You have earned enough experience to gain a level! Choose your next class carefully "
-            "in the hero menu at the top left.",
-            {Sight::HeroMenuButton});
+        ShowMessage(Text::LevelWaiting, {Sight::HeroMenuButton});
         tutorialPointer->PointAt(Sight::HeroMenuButton, kButtonDelay);
     }
     if (DigestOnce(Step::ContinueToExplore)) {
-        ShowMessage(
-            "Tough fight! After each battle all your cards are returned to your deck (even "
-            "potions). Bring up the quest menu below to continue the adventure.",
-            {Sight::QuestButton});
+        ShowMessage(Text::ToughFight, {Sight::QuestButton});
     }
 }
 

@@ -60,13 +60,17 @@ bool TutorialControl::DigestOnce(Step step) {
     return true;
 }
 
-void TutorialControl::ShowMessage(const std::string& text, std::vector<Sight> subjects) {
+void TutorialControl::ShowMessage(Text text, std::vector<Sight> subjects) {
     if (!TutorialEnabled()) return;
     _zoomInvitationWaits = false;
     // The open hand lies over the hero and what stands beside it.
     if (GC().GetGameState() == GameState::Playing) CS().ShrinkHand();
     _notice->KeepNextClearOf([this, subjects = std::move(subjects)] { return AreasOf(subjects); });
-    Publish(NotificationShownEvent{.notificationText = MS().GetLocalizedString(text)});
+    Publish(NotificationShownEvent{.notificationText = Say(text)});
+}
+
+std::string TutorialControl::Say(Text text) const {
+    return MS().GetLocalizedString(std::string(EnglishOf(text)));
 }
 
 std::vector<Rect> TutorialControl::AreasOf(const std::vector<Sight>& subjects) const {
@@ -98,10 +102,7 @@ void TutorialControl::OnGameEnded(const GameEndedEvent& result) {
 void TutorialControl::OnGameExited(const GameExitedEvent& /*result*/) {
     HidePointers();
     if (!_lostInCampaign) return;
-    Publish(NotificationShownEvent{
-        .notificationText = MS().GetLocalizedString(
-            "You are down but not out. Try tweaking your deck and go again. Hint: adding cards "
-            "aren't necessarily better and taking cards out could be helpful.")});
+    Publish(NotificationShownEvent{.notificationText = Say(Text::DownNotOut)});
 }
 
 }  // namespace tarnwick

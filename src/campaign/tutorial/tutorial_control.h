@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campaign/tutorial/tutorial_sights.h"
+#include "campaign/tutorial/tutorial_texts.h"
 #include "engine/core/battle_events.h"
 #include "engine/core/enums.h"
 #include "engine/core/menu_events.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     using Step = TutorialMessageType;
+    using Text = TutorialText;
 
     void OnStart() override;
     /// Subscribes a handler that is heard only while the tutorial is enabled.
@@ -64,7 +66,8 @@ private:
     /// Digests the step unless it is done, and tells whether it did.
     bool DigestOnce(Step step);
     /// Translates the text, and shows it clear of its `subjects` and of the pointers.
-    void ShowMessage(const std::string& text, std::vector<Sight> subjects = {});
+    void ShowMessage(Text text, std::vector<Sight> subjects = {});
+    std::string Say(Text text) const;
     std::vector<Rect> AreasOf(const std::vector<Sight>& subjects) const;
     void HidePointers();
     void OnGameEnded(const GameEndedEvent& result);

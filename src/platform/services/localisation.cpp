@@ -79,7 +79,7 @@ std::string Localisation::Lookup(std::string_view key,
     if (translation.empty() || translation == key) {
         const std::string_view shown = defaultText.value_or(key);
         if (_language != SupportedLanguages::English && !Entry(key) && HasLetters(shown)) {
-            _misses.emplace(key);
+            _misses[_language].emplace(key);
         }
         return std::string(shown);
     }

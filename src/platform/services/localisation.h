@@ -36,9 +36,10 @@ public:
     /// card's key) that the table lacks reads the card's own entry.
     std::optional<std::string_view> Translate(std::string_view key) const;
 
-    /// The keys looked up in another language than English that its table lacks, and whose English
-    /// the player saw instead. An entry that is empty, or the key again, is a choice and no miss.
-    const std::set<std::string, std::less<>>& Misses() const { return _misses; }
+    /// The keys looked up in the current language, when it is not English, that its table lacks,
+    /// and whose English the player saw instead. An entry that is empty, or the key again, is a
+    /// choice and no miss.
+    const std::set<std::string, std::less<>>& Misses() const { return _misses[_language]; }
 
     /// Enters a text of the content itself into the English table, where no file has the key.
     void AddEnglishText(std::string key, std::string text);
@@ -61,7 +62,7 @@ private:
     std::list<Node> _builtFiles;
     std::map<SupportedLanguages, Table> _tables;
     std::map<std::string, std::string, std::less<>> _englishTexts;
-    mutable std::set<std::string, std::less<>> _misses;
+    mutable std::map<SupportedLanguages, std::set<std::string, std::less<>>> _misses;
     SupportedLanguages _language = SupportedLanguages::English;
     int _revision = 0;
 };
