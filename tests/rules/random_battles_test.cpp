@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temporary_folder.h"
+
 namespace tarnwick {
 namespace {
 
@@ -16,6 +18,31 @@ BattleTally FightWithoutErrors(int count, int seed) {
 
 TEST(RandomBattles, KeepEveryCardInOneZoneAndLogNoError) {
     FightWithoutErrors(300, 1);
+}
+
+// Cards at the ends of their ranges, which grow further in play, fight without an error, and under
+// the sanitizers without overflowing.
+TEST(RandomBattles, HoldAtTheLargestNumbersThatCardsMayHave) {
+    const TemporaryFolder folder;
+    folder.Write("cards/giants.yaml", R"(
+- {uniqueID: Titan, kind: Hero, attack: 99, life: 999, armour: 999}
+- {uniqueID: Colossus, kind: Creature, manaCost: 20, attack: 99, life: 999}
+- {uniqueID: Pebble, kind: Creature, attack: 0, life: 1}
+- uniqueID: Swelling Toad
+  kind: Creature
+  attack: 99
+  life: 999
+  abilities:
+    - CreatureGainsAttackDamageAndLifeAtEndTurn:
+        {triggerType: TurnEndedEvent, attackToAdd: 99, lifeToAdd: 99}
+- {uniqueID: Maul, kind: Weapon, attack: 99, durability: 99}
+- {uniqueID: Meteor, kind: Spell, abilities: [Damage: {damageAmount: 99, requiresTarget: true}]}
+- {uniqueID: Balm, kind: Spell, abilities: [Heal: {healAmount: 99, requiresTarget: true}]}
+)");
+    ContentFiles content(folder.Path());
+    Log log;
+    EXPECT_EQ(FightRandomBattles(content, log, 40, 1).battles, 40);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST(RandomBattlesLongTest, LogNoErrorAndMostlyFinish) {
