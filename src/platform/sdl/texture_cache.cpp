@@ -2,12 +2,13 @@
 
 #include <SDL_opengl.h>
 
+#include <ranges>
+
 #include "platform/base/lists.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 /// A frame may do without a few small pictures, but not without more, or without a backdrop.
 constexpr int kMostMissing = 8;
 constexpr float kBackdropHeight = 300;
@@ -65,24 +66,34 @@ void TextureCache::TakeArrivals(bool waitForAll) {
 
 void TextureCache::Upload(Entry& entry, const PicturePixels& pixels) {
     const SDL_Surface& whole = *pixels.levels.front();
+    // Each level of the mipmaps takes a quarter of the one above it.
+    const std::size_t bytes = static_cast<std::size_t>(whole.pitch) * whole.h * 4 / 3;
+    MakeRoom(bytes);
     SdlTexture& texture = entry.texture.emplace(_renderer, whole.w, whole.h);
     texture.opaque = pixels.opaque;
     SDL_UpdateTexture(texture.handle.get(), nullptr, whole.pixels, whole.pitch);
     AddMipmaps(*texture.handle, pixels.levels);
-    entry.bytes = static_cast<std::size_t>(whole.pitch) * whole.h * 4 / 3;
-    _bytes += entry.bytes;
+    entry.bytes = bytes;
+    _bytes += bytes;
+}
+
+void TextureCache::MakeRoom(std::size_t bytes) {
+    const auto isSpare = [this](const auto& entry) {
+        return entry.second.texture && entry.second.lastFrame != _frame;
+    };
+    while (_bytes + bytes > kMostBytes) {
+        auto spare = _entries | std::views::filter(isSpare);
+        const auto oldest = std::ranges::min_element(
+            spare, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest == spare.end()) return;
+        _bytes -= oldest->second.bytes;
+        _entries.erase(oldest.base());
+    }
 }
 
 void TextureCache::EndFrame() {
     TakeArrivals(/*waitForAll=*/false);
-    // Nothing is dropped while pictures are on their way, for they point at their entries.
-    while (_bytes > kMostBytes && _arriving.empty()) {
-        const auto oldest = std::ranges::min_element(
-            _entries, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == _frame) break;
-        _bytes -= oldest->second.bytes;
-        _entries.erase(oldest);
-    }
+    MakeRoom(0);
     ++_frame;
 }
 

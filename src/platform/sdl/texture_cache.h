@@ -11,6 +11,9 @@ namespace tarnwick {
 /// Loads pictures when they are first drawn, and drops those unused for longest when it is full.
 class TextureCache {
 public:
+    /// What the textures may take, mipmaps counted, unless one frame draws more.
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
     TextureCache(SDL_Renderer& renderer, Log& log) : _renderer(renderer), _log(log) {}
 
     /// Null for a picture that is still on its way, is missing or, with a line in the log, broken.
@@ -21,6 +24,8 @@ public:
     void TakeArrivals(bool waitForAll);
     /// Call once the frame is drawn, when no texture is in use.
     void EndFrame();
+    /// What the textures held take, mipmaps counted.
+    std::size_t Bytes() const { return _bytes; }
 
 private:
     struct Entry {
@@ -36,6 +41,9 @@ private:
     };
 
     void Upload(Entry& entry, const PicturePixels& pixels);
+    /// Drops the textures unused for longest until `bytes` more fit, but none that this frame
+    /// draws. Pictures on their way have no texture yet, and keep their entries.
+    void MakeRoom(std::size_t bytes);
 
     SDL_Renderer& _renderer;
     Log& _log;
