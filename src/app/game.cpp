@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "app/main_scene.h"
@@ -118,6 +120,8 @@ void Game::BuildScene(const std::string& name) {
 
     if (_settings.switches.testMode) _scene.Root().AddComponent<TimeController>();
     _scene.StartPending();
+    // The scene that went before leaves much memory free, which the allocator would otherwise keep.
+    malloc_trim(0);
 }
 
 // Screens and the other content may name each other, so all is entered before any is read.

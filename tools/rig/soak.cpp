@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <fstream>
 
@@ -23,6 +24,13 @@ constexpr int kReloads = 50;
 /// What the allocator has handed out and not had back.
 double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+/// The most that the process has held in memory at any moment.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 /// What the process holds in memory now.
@@ -89,6 +97,7 @@ Report RunSoak(Arguments& arguments, Log& log) {
         .Add("reloads", kReloads)
         .Add("heapMB", heap)
         .Add("residentMB", resident)
+        .Add("peakResidentMB", PeakResidentMegabytes())
         .Add("errors", log.ErrorCount());
 }
 

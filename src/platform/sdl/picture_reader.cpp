@@ -1,7 +1,6 @@
 #include "platform/sdl/picture_reader.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <optional>
 
@@ -11,8 +10,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int kWorkers = 3;
-constexpr int kLargeBlock = 256 << 10;
-constexpr int kSpareMemory = 16 << 20;
 
 SdlSurface ReadPicture(const Picture& picture) {
     const SdlSurface file(Checked(IMG_Load(picture.file.c_str()), "load " + picture.file));
@@ -72,10 +69,6 @@ PicturePixels Decode(const Picture& picture, const std::optional<Picture>& mask)
 }  // namespace
 
 PictureReader::PictureReader() {
-    // Large blocks go back to the system at once, or each thread would keep its largest picture.
-    // Small ones stay, since a software driver frees and asks for megabytes of them each frame.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kSpareMemory);
     // The library would otherwise start its decoders on whichever thread came first.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     for (int i = 0; i < kWorkers; ++i) {

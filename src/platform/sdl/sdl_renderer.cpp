@@ -1,13 +1,28 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/base/rounding.h"
 
 namespace tarnwick {
 namespace {
 
+constexpr int kLargeBlock = 256 << 10;
+constexpr int kSpareMemory = 16 << 20;
+
+// Before the driver starts its threads, since each thread that takes an arena of its own keeps
+// the most that it ever held there: the picture reader's would keep about 10 MB each.
+void KeepMemoryLean() {
+    mallopt(M_ARENA_MAX, 1);
+    // Large blocks go back to the system at once, or the picture reader would keep its largest.
+    // Small ones stay, since a software driver frees and asks for megabytes of them each frame.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kSpareMemory);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
+    KeepMemoryLean();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Asking for acceleration keeps SDL from its own software renderer, which does not filter.
