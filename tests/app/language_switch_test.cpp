@@ -77,7 +77,8 @@ TEST(TraditionalChineseTest, NoTextKeepsAFormThatTheConverterGetsWrong) {
     const auto files = YamlFilesIn(AssetFolder() / "translations/TraditionalChinese");
     ASSERT_FALSE(files.empty());
     for (const std::filesystem::path& file : files) {
-        for (const Node& entry : Node::ReadFile(file).Members()) {
+        const Node table = Node::ReadFile(file);
+        for (const Node& entry : table.Members()) {
             if (!entry.IsText()) continue;
             for (const std::string& form : wrong) {
                 EXPECT_EQ(entry.Text().find(form), std::string::npos)
