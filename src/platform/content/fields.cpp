@@ -15,6 +15,17 @@ bool TryReadNumber(const std::string& text, Number& value) {
     return error == std::errc{} && stop == end && std::isfinite(value);
 }
 
+/// Fails with the range when the number lies outside it.
+void ReadWholeNumber(const Node& node, int& value, Range range) {
+    const std::string& text = node.Text();
+    int number = 0;
+    if (!TryReadNumber(text, number) || number < range.least || number > range.most) {
+        node.Fail(fmt::format("must be a whole number from {} to {}, not \"{}\"", range.least,
+                              range.most, text));
+    }
+    value = number;
+}
+
 }  // namespace
 
 const Node* Fields::Raw(std::string_view name) {
@@ -41,16 +52,6 @@ void Fields::RejectUnknown() const {
         if (Contains(_known, member.Key())) continue;
         member.Fail(fmt::format("is not a field here; there are: {}", fmt::join(_known, ", ")));
     }
-}
-
-void ReadWholeNumber(const Node& node, int& value, Range range) {
-    const std::string& text = node.Text();
-    int number = 0;
-    if (!TryReadNumber(text, number) || number < range.least || number > range.most) {
-        node.Fail(fmt::format("must be a whole number from {} to {}, not \"{}\"", range.least,
-                              range.most, text));
-    }
-    value = number;
 }
 
 void ReadValue(const Node& node, Catalog& /*catalog*/, int& value) {

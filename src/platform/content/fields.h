@@ -54,10 +54,6 @@ public:
         _entry.At(name);
         (*this)(name, value);
     }
-    void Required(std::string_view name, int& value, Range range) {
-        _entry.At(name);
-        (*this)(name, value, range);
-    }
 
     /// A field as it was written, or null; for what the caller reads in a way of its own.
     const Node* Raw(std::string_view name);
@@ -81,8 +77,6 @@ private:
     std::vector<std::string_view> _known;
 };
 
-/// Fails with the range when the number lies outside it.
-void ReadWholeNumber(const Node& node, int& value, Range range);
 void ReadValue(const Node& node, Catalog& catalog, int& value);
 void ReadValue(const Node& node, Catalog& catalog, float& value);
 void ReadValue(const Node& node, Catalog& catalog, bool& value);
