@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 #include "app/main_scene.h"
@@ -20,6 +18,7 @@
 #include "meta/crafting/crafting_recipe.h"
 #include "meta/hero/class_definition.h"
 #include "meta/shops/shop_definition.h"
+#include "platform/base/memory.h"
 #include "platform/time/time_controller.h"
 #include "presentation/components.h"
 #include "scripts/scripts.h"
@@ -120,8 +119,8 @@ void Game::BuildScene(const std::string& name) {
 
     if (_settings.switches.testMode) _scene.Root().AddComponent<TimeController>();
     _scene.StartPending();
-    // The scene that went before leaves much memory free, which the allocator would otherwise keep.
-    malloc_trim(0);
+    // The scene that went before leaves much memory free.
+    ReclaimMemory();
 }
 
 // Screens and the other content may name each other, so all is entered before any is read.

@@ -7,6 +7,7 @@
 #include "engine/core/menu_events.h"
 #include "meta/hero/hero_menu.h"
 #include "meta/hub/menu_system.h"
+#include "platform/base/memory.h"
 #include "platform/base/rounding.h"
 #include "platform/graphics/animation.h"
 #include "platform/screens/screen_fields.h"
@@ -116,6 +117,7 @@ void PostMatchSummaryMenu::NextRewardCard() {
 
 void PostMatchSummaryMenu::Finish() {
     GetScene().Service<Preferences>().Commit();
+    ReclaimMemory();
     if (MS().campaignMenu->battleType == BattleType::Normal) return MS().ShowPostMatchCutscene();
     HideMenu();
     MS().ShowCampaignMenu();
