@@ -87,6 +87,33 @@ TEST_F(MenusTest, ANoticeComesLateAndIgnoresTapsInItsFirstSecond) {
     EXPECT_FALSE(player->Find("NotificationMenu"));
 }
 
+TEST_F(MenusTest, NoticesWaitTheirTurnAndCancellingAllDropsThoseNotYetShown) {
+    Start();
+    for (const char* text : {"First", "Second", "Third"}) {
+        Publish(NotificationShownEvent{.notificationText = text});
+    }
+    player->Wait(1);
+    EXPECT_EQ(TextOf("NotificationMenu"), "First");
+    player->Wait(2);
+    EXPECT_EQ(TextOf("NotificationMenu"), "First");
+    DismissNotice(*player);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+    player->Wait(1);
+    EXPECT_EQ(TextOf("NotificationMenu"), "Second");
+
+    player->GetScene().clock.CancelAll();
+    DismissNotice(*player);
+    player->Wait(2);
+    EXPECT_FALSE(player->Find("NotificationMenu"));
+
+    Publish(NotificationShownEvent{.notificationText = "Dropped on its way"});
+    player->Wait(0.5F);
+    player->GetScene().clock.CancelAll();
+    Publish(NotificationShownEvent{.notificationText = "Fourth"});
+    player->Wait(1);
+    EXPECT_EQ(TextOf("NotificationMenu"), "Fourth");
+}
+
 TEST_F(MenusTest, OnlyTheChosenAnswerOfTheLatestQuestionRunsAndItMayAskAgain) {
     Start();
     std::vector<std::string> ran;

@@ -102,7 +102,7 @@ private:
 
     Handle<TutorialSights> _sights;
     Handle<NotificationMenu> _notice;
-    /// A notice replaces the one before it, so the invitation waits until that one is closed.
+    /// The invitation to zoom, with its pointer, waits until the notice before it is closed.
     bool _zoomInvitationWaits = false;
     bool _lostInCampaign = false;
 };

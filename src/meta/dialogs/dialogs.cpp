@@ -60,17 +60,17 @@ void NotificationMenu::OnStart() {
 }
 
 void NotificationMenu::OnNotificationShown(const NotificationShownEvent& notice) {
+    ForgetCancelled();
     _waiting.push_back({notice.notificationText, std::exchange(_nextSubjects, {})});
     RequestNext();
 }
 
 void NotificationMenu::RequestNext() {
+    ForgetCancelled();
     if (_waiting.empty() || IsBusy()) return;
     Request next = std::move(_waiting.front());
     _waiting.pop_front();
-    const Ticks now = GetScene().clock.Now();
-    _shownFrom = now + ToTicks(kSecondsUntilShown);
-    _closableFrom = now + ToTicks(kSecondsUntilClosable);
+    _closableFrom = GetScene().clock.Now() + ToTicks(kSecondsUntilClosable);
     After(kSecondsUntilShown, [this, next = std::move(next)] {
         StandClearOf(next.subjects ? next.subjects() : std::vector<Rect>{});
         Open(next.text);
@@ -78,7 +78,14 @@ void NotificationMenu::RequestNext() {
 }
 
 bool NotificationMenu::IsBusy() const {
-    return Object().IsActive() || GetScene().clock.Now() <= _shownFrom;
+    return Object().IsActive() || GetScene().clock.HasCallsOf(*this);
+}
+
+// What waited was asked for before the calls were cancelled, like the notice on its way.
+void NotificationMenu::ForgetCancelled() {
+    const int cancellations = GetScene().clock.CancelledAll();
+    if (cancellations == std::exchange(_cancellationsSeen, cancellations)) return;
+    _waiting.clear();
 }
 
 void NotificationMenu::StandClearOf(const std::vector<Rect>& subjects) {

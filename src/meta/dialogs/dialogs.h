@@ -55,6 +55,7 @@ private:
     /// Brings on the oldest waiting notice, unless one is on its way or showing.
     void RequestNext();
     bool IsBusy() const;
+    void ForgetCancelled();
     void OnPointerClick();
     void StandClearOf(const std::vector<Rect>& subjects);
 
@@ -65,8 +66,7 @@ private:
 
     Areas _nextSubjects;
     std::deque<Request> _waiting;
-    /// When the notice on its way appears. A cancelled appearance leaves this in the past.
-    Ticks _shownFrom = -1;
+    int _cancellationsSeen = 0;
     Ticks _closableFrom = 0;
 };
 

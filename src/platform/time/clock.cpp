@@ -49,6 +49,11 @@ void Clock::Animate(Entity& owner, float delay, std::optional<Ticks> length,
     if (length) Schedule(wait + *length, owner, then ? std::move(then) : nothing);
 }
 
+bool Clock::HasCallsOf(const Entity& owner) const {
+    return std::ranges::any_of(
+        _timers, [&](const Timer& timer) { return timer.call && timer.owner == &owner; });
+}
+
 bool Clock::IsAnimating(const Entity& owner) const {
     return std::ranges::any_of(_spans, [&](const Span& span) { return span.owner == &owner; });
 }
@@ -71,6 +76,7 @@ void Clock::Cancel(const Entity& owner) {
 }
 
 void Clock::CancelAll() {
+    ++_cancelledAll;
     for (Span& span : _spans) span.owner = nullptr;
     CancelWhere([](const Timer& timer) { return timer.call || !timer.owner; });
 }

@@ -32,6 +32,8 @@ public:
     std::optional<Ticks> UntilNextCall() const;
 
     void After(float seconds, Entity& owner, std::function<void()> call);
+    /// Whether a delayed call of `owner` is still to come.
+    bool HasCallsOf(const Entity& owner) const;
     /// Timed destruction cannot be cancelled: nothing else would clear a spent effect away.
     void DestroyAfter(float seconds, Entity& entity);
 
@@ -44,6 +46,8 @@ public:
     /// These end delayed calls and animations alike.
     void Cancel(const Entity& owner);
     void CancelAll();
+    /// How many times `CancelAll` has run, so that an owner can tell what it has lost.
+    int CancelledAll() const { return _cancelledAll; }
 
     /// Moves time on and runs what falls due. A call that fails is logged.
     void Advance(Ticks elapsed);
@@ -73,6 +77,7 @@ private:
     Log& _log;
     Ticks _now = 0;
     std::uint64_t _timersMade = 0;
+    int _cancelledAll = 0;
     /// A heap with the next timer at its front.
     std::vector<Timer> _timers;
     /// A list, because a step may start further animations.
