@@ -76,13 +76,14 @@ build_assets() {
     node assets/build.js --jobs "$JOBS"
 }
 
-# The game and its rig, in the release build as it was last set up. A build that ./test set up
-# keeps its tests and options, so that neither command undoes what the other has built.
+# The game and its rig, in the release build as it was last set up. A fresh build takes the options
+# that ./test gives it, but for the tests, which add programs and change no other: so neither
+# command recompiles what the other has built. Warnings fail it, as they fail every test run.
 build_game() {
     say "Building the game"
     [[ -f build/release/CMakeCache.txt ]] ||
         cmake --preset release --log-level=WARNING -DTARNWICK_TESTS=OFF \
-            -DTARNWICK_WARNINGS_AS_ERRORS=OFF >/dev/null
+            -DTARNWICK_WARNINGS_AS_ERRORS=ON >/dev/null
     cmake --build --preset release --parallel "$JOBS" --target tarnwick tarnwick-dev
 }
 
