@@ -28,6 +28,15 @@ protected:
         return player->At(dialog).Get<Label>("Panel/Text").Text();
     }
 
+    /// The player is told that something was kept aside, and told once.
+    void ExpectOneNoticeOfDamage() {
+        player->Wait(1);
+        EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
+        DismissNotice(*player);
+        player->Wait(2);
+        EXPECT_FALSE(player->Find("NotificationMenu"));
+    }
+
     void Slide(const std::string& setting, float toScreenX) {
         const Vec2 middle = player->Reach(player->At(setting + "/Slider"));
         player->Drag(middle, {toScreenX, middle.y});
@@ -224,22 +233,14 @@ TEST_F(MenusTest, BothAnalyticsFilesGetEveryEventExceptInTestMode) {
 TEST_F(MenusTest, AStoreThatCannotBeReadIsShownOnce) {
     std::ofstream(data.Path() / "preferences.json") << "{ cut short";
     Start();
-    player->Wait(1);
-    EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
-    DismissNotice(*player);
-    player->Wait(2);
-    EXPECT_FALSE(player->Find("NotificationMenu"));
+    ExpectOneNoticeOfDamage();
     log.errors.clear();
 }
 
 TEST_F(MenusTest, AnUnreadableSettingIsShownOnceAndCostsNothingElse) {
     data.Write("preferences.json", R"({"masterVolume": 1e999, "name3": "Osk", "save3": "kept"})");
     Start();
-    player->Wait(1);
-    EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
-    DismissNotice(*player);
-    player->Wait(2);
-    EXPECT_FALSE(player->Find("NotificationMenu"));
+    ExpectOneNoticeOfDamage();
     EXPECT_EQ(Stored().GetFloat("masterVolume"), 1);
     EXPECT_EQ(Stored().GetString("damaged.masterVolume.1"), "1e999");
     EXPECT_EQ(Stored().GetString("save3"), "kept");
