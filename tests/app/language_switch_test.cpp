@@ -72,8 +72,11 @@ TEST_F(LanguageTest, TheModesFollowAChangeOfLanguageAtOnce) {
 // The converter's wrong picks among the Traditional forms of one Simplified character, its
 // computing words and the quotes that Taiwan writes otherwise stay put right in every built text.
 TEST(TraditionalChineseTest, NoTextKeepsAFormThatTheConverterGetsWrong) {
-    const std::vector<std::string> wrong = {"赤發", "鍾",   "奧索裡",   "那隻會", "併為",
-                                            "週全", "佇列", "儲存完好", "“",      "”"};
+    const std::vector<std::string> wrong = {
+        "赤發",     "鍾",       "奧索裡",   "那隻會",     "併為",   "週全",           "佇列",
+        "儲存完好", "“",        "”",        "只靴筒",     "捱打",   "閤眼",           "精英",
+        "槽位",     "當前效果", "當前牌組", "當前的法力", "英寸",   "Discord 聊天群", "衣兜",
+        "你兜裡",   "這兒沒人", "那兒。",   "哪兒",       "這活兒", "活兒沒人"};
     const auto files = YamlFilesIn(AssetFolder() / "translations/TraditionalChinese");
     ASSERT_FALSE(files.empty());
     for (const std::filesystem::path& file : files) {
