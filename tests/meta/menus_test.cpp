@@ -28,10 +28,10 @@ protected:
         return player->At(dialog).Get<Label>("Panel/Text").Text();
     }
 
-    /// The player is told that something was kept aside, and told once.
-    void ExpectOneNoticeOfDamage() {
+    /// The player is told what could not be read, and told once.
+    void ExpectOneNoticeOf(const std::string& what = "kept aside") {
         player->Wait(1);
-        EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr("kept aside"));
+        EXPECT_THAT(TextOf("NotificationMenu"), HasSubstr(what));
         DismissNotice(*player);
         player->Wait(2);
         EXPECT_FALSE(player->Find("NotificationMenu"));
@@ -233,18 +233,36 @@ TEST_F(MenusTest, BothAnalyticsFilesGetEveryEventExceptInTestMode) {
 TEST_F(MenusTest, AStoreThatCannotBeReadIsShownOnce) {
     std::ofstream(data.Path() / "preferences.json") << "{ cut short";
     Start();
-    ExpectOneNoticeOfDamage();
+    ExpectOneNoticeOf();
     log.errors.clear();
 }
 
 TEST_F(MenusTest, AnUnreadableSettingIsShownOnceAndCostsNothingElse) {
     data.Write("preferences.json", R"({"masterVolume": 1e999, "name3": "Osk", "save3": "kept"})");
     Start();
-    ExpectOneNoticeOfDamage();
+    ExpectOneNoticeOf("A setting could not be read and is back to its default.");
     EXPECT_EQ(Stored().GetFloat("masterVolume"), 1);
     EXPECT_EQ(Stored().GetString("damaged.masterVolume.1"), "1e999");
     EXPECT_EQ(Stored().GetString("save3"), "kept");
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// Only the settings' own notice says that the saved games are whole.
+TEST_F(MenusTest, TheNoticeOfUnreadableValuesSaysWhetherASavedGameWasAmongThem) {
+    const struct {
+        const char* store;
+        const char* notice;
+    } cases[] = {
+        {R"({"gameSpeed": true, "language": [1]})", "Some settings could not be read"},
+        {R"({"gameSpeed": true, "save2": 1e999})", "This saved game could not be read"},
+        {R"({"arenaSave": {"wins": 3}})", "This saved game could not be read"},
+    };
+    for (const auto& [store, notice] : cases) {
+        player.reset();
+        data.Write("preferences.json", store);
+        Start();
+        ExpectOneNoticeOf(notice);
+    }
 }
 
 TEST_F(MenusTest, AFailedWriteIsShownOnce) {

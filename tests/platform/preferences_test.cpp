@@ -152,8 +152,11 @@ TEST_F(PreferencesTest, AValueThatCannotBeReadIsKeptAsideAloneAndTheRestIsRead) 
         EXPECT_EQ(store.GetString(fmt::format("damaged.{}.1", key)), text) << key;
     }
     EXPECT_EQ(store.GetString("damaged.flag.2"), "true");
-    EXPECT_THAT(store.TakeSetAside(), testing::HasSubstr(R"("flag" to "damaged.flag.2")"));
-    EXPECT_EQ(store.TakeSetAside(), "");
+    const SetAsideValues setAside = store.TakeSetAside();
+    EXPECT_THAT(setAside.keys,
+                testing::UnorderedElementsAre("masterVolume", "odd", "huge", "flag"));
+    EXPECT_THAT(setAside.report, testing::HasSubstr(R"("flag" to "damaged.flag.2")"));
+    EXPECT_THAT(store.TakeSetAside().keys, testing::IsEmpty());
     EXPECT_FALSE(store.TakeLoss());
 
     store.EndFrame();

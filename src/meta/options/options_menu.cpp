@@ -24,6 +24,11 @@ constexpr const char* kLanguageKey = "language";
 
 }  // namespace
 
+bool OptionsMenu::IsSettingKey(std::string_view key) {
+    return key == kMasterVolumeKey || key == kMusicVolumeKey || key == kGameSpeedKey ||
+           key == kLanguageKey;
+}
+
 void OptionsMenu::Describe(Fields& fields) {
     fields.Required("surrenderButton", surrenderButton);
     fields.Required("mainmenuButton", mainmenuButton);

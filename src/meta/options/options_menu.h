@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "meta/hub/menu.h"
 
 namespace tarnwick {
@@ -32,6 +34,9 @@ public:
     void SetMasterVolume(float value);
     void SetMusicVolume(float value);
     void SetGameSpeed(float value);
+
+    /// Whether the store holds one of the four settings under `key`.
+    static bool IsSettingKey(std::string_view key);
 
 private:
     void OnCreate() override;

@@ -22,6 +22,7 @@ Record LoadRecordOrNew(const BaseGameSystem& reader, std::string_view key,
 /// Tells the player when the preferences store could not be read, or cannot be written.
 class StorageNotices : public BaseGameSystem {
     void OnUpdate(float seconds) override;
+    void ReportSetAside(const SetAsideValues& setAside) const;
 };
 
 }  // namespace tarnwick

@@ -23,9 +23,10 @@ void Preferences::KeepUnreadableAside() {
     std::vector<std::string> moves;
     for (const std::string& key : _file->UnreadableValues()) {
         moves.push_back(fmt::format("\"{}\" to \"{}\"", key, KeepAside(key)));
+        _untoldSetAside.keys.push_back(key);
     }
     if (moves.empty()) return;
-    _untoldSetAside =
+    _untoldSetAside.report =
         fmt::format("Values of preferences.json that cannot be read are kept aside: {}",
                     fmt::join(moves, ", "));
 }
@@ -135,7 +136,7 @@ bool Preferences::TakeLoss() {
     return std::exchange(_untoldLoss, false);
 }
 
-std::string Preferences::TakeSetAside() {
+SetAsideValues Preferences::TakeSetAside() {
     return std::exchange(_untoldSetAside, {});
 }
 

@@ -4,11 +4,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/services/preferences_file.h"
 
 namespace tarnwick {
+
+/// The values of a store that could not be read when it was opened, and were kept aside.
+struct SetAsideValues {
+    /// The keys that they were stored under.
+    std::vector<std::string> keys;
+    /// A line for the log on where each of them went.
+    std::string report;
+};
 
 /// The store of settings and saved games: strings and numbers by key. The changes of one frame
 /// reach the disk together or not at all.
@@ -53,9 +62,8 @@ public:
     std::optional<std::string> TakeWriteFailure();
     /// True once, if the store starts empty because its files could not be read.
     bool TakeLoss();
-    /// Once, a line for the log on the values that could not be read and were kept aside; empty
-    /// when there were none.
-    std::string TakeSetAside();
+    /// Once, the values that could not be read and were kept aside; none when all could be read.
+    SetAsideValues TakeSetAside();
 
 private:
     const Json& ValueOf(std::string_view key) const;
@@ -67,7 +75,7 @@ private:
     PreferenceValues _values;
     bool _changed = false;
     bool _untoldLoss = false;
-    std::string _untoldSetAside;
+    SetAsideValues _untoldSetAside;
     bool _failing = false;
     int _framesUntilRetry = 0;
     std::optional<std::string> _untoldFailure;
