@@ -125,7 +125,7 @@ void AddAreaDamageClasses(RuleClasses& classes) {
     abilities.Add<DamageAllEnemyCreaturesAndHero>("DamageAllEnemyCreaturesAndHero");
     abilities.Add<DamageAllEnemyCreaturesAndHeroTimesTurns>(
         "DamageAllEnemyCreaturesAndHeroTimesTurns");
-    abilities.Add<BanishUndead>("BanishUndead");
+    abilities.Add<BanishUndead>("BanishUndead").DamageTypes(DamageType::Divine);
     abilities.Add<DamageToEnemySummonAndHero>("DamageToEnemySummonAndHero");
     abilities.Add<DamageToEnemySummonWithSplash>("DamageToEnemySummonWithSplash")
         .FiredBy(TriggerType::None);

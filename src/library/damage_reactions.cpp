@@ -144,15 +144,18 @@ void AddDamageReactionClasses(RuleClasses& classes) {
         .FiredBy(TriggerType::TurnEndedEvent)
         .On(CardType::Creature);
     abilities.Add<DamageHeroIfInHandBasedOnHandCards>("DamageHeroIfInHandBasedOnHandCards")
-        .FiredBy(TriggerType::TurnStartedEvent);
+        .FiredBy(TriggerType::TurnStartedEvent)
+        .DamageTypes(DamageType::Necrotic);
     abilities
         .Add<DamageHeroIfInHandBasedOnCostOfWeaponHandCards>(
             "DamageHeroIfInHandBasedOnCostOfWeaponHandCards")
-        .FiredBy(TriggerType::TurnStartedEvent);
+        .FiredBy(TriggerType::TurnStartedEvent)
+        .DamageTypes(DamageType::Necrotic);
     abilities
         .Add<DamageHeroIfInHandBasedOnMaxAttackSummonHandCard>(
             "DamageHeroIfInHandBasedOnMaxAttackSummonHandCard")
-        .FiredBy(TriggerType::TurnStartedEvent);
+        .FiredBy(TriggerType::TurnStartedEvent)
+        .DamageTypes(DamageType::Necrotic);
 }
 
 }  // namespace tarnwick

@@ -254,7 +254,7 @@ void AddReactiveEffectClasses(RuleClasses& classes) {
     effects.Add<DamageOnAttackOrDefend>("DamageOnAttackOrDefend").FiredBy(kOnHit);
     effects.Add<AddArmorOnAttackOrDefend>("AddArmorOnAttackOrDefend").FiredBy(kOnHit);
     effects.Add<ReflectDamage>("ReflectDamage").FiredBy(kOnHit);
-    effects.Add<ArmorSpikes>("ArmorSpikes").FiredBy(kOnHit);
+    effects.Add<ArmorSpikes>("ArmorSpikes").FiredBy(kOnHit).DamageTypes(DamageType::Piercing);
     effects.Add<LivingBond>("LivingBond").FiredBy(kOnHit);
     effects.Add<WeaponRegainUse>("WeaponRegainUse").FiredBy(kOnHit);
     effects.Add<PreventAttackTrance>("PreventAttackTrance").FiredBy(kOnHit);

@@ -176,7 +176,7 @@ class SkillReflectingShield : public Ability {
 
 void AddActiveSkillClasses(RuleClasses& classes) {
     AddSkill<Skill8thGateOfQi>(classes, "Skill8thGateOfQi");
-    AddSkill<SkillAcidSpit>(classes, "SkillAcidSpit");
+    AddSkill<SkillAcidSpit>(classes, "SkillAcidSpit").DamageTypes(DamageType::Acid);
     AddSkill<SkillAddArmor>(classes, "SkillAddArmor");
     AddSkill<SkillApplyCardEffectsToHeroOnly>(classes, "SkillApplyCardEffectsToHeroOnly");
     AddSkill<SkillEarthquake1>(classes, "SkillEarthquake1");

@@ -162,7 +162,9 @@ void AddArmourSpellClasses(RuleClasses& classes) {
     abilities.Add<ManaBarrier1>("ManaBarrier1");
     abilities.Add<RemoveArmor1>("RemoveArmor1");
     abilities.Add<StealArmor1>("StealArmor1");
-    abilities.Add<StrikingBracers1>("StrikingBracers1").FiredBy(TriggerType::None);
+    abilities.Add<StrikingBracers1>("StrikingBracers1")
+        .FiredBy(TriggerType::None)
+        .DamageTypes(DamageType::Crushing);
     abilities.Add<ThoughtBracers1>("ThoughtBracers1");
     abilities.Add<TauntCounter1>("TauntCounter1");
     abilities.Add<DefensiveMastery1>("DefensiveMastery1");

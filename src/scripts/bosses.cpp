@@ -254,7 +254,8 @@ void AddBossClasses(RuleClasses& classes) {
     AddSkill<SkillHydraWildGrowth1>(classes, "SkillHydraWildGrowth1");
     AddSkill<SkillTrollRegeneration>(classes, "SkillTrollRegeneration")
         .FiredBy(TriggerType::TurnStartedEvent, TriggerType::TurnEndedEvent,
-                 TriggerType::GameStartedEvent);
+                 TriggerType::GameStartedEvent)
+        .DamageTypes(DamageType::Fire, DamageType::Acid);
 }
 
 }  // namespace tarnwick

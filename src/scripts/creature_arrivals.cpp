@@ -138,7 +138,7 @@ void AddCreatureArrivalClasses(RuleClasses& classes) {
     abilities.Add<LastDefender1>("LastDefender1");
     abilities.Add<LastDefender2>("LastDefender2");
     abilities.Add<BarrierWarden1>("BarrierWarden1");
-    abilities.Add<Master1>("Master1");
+    abilities.Add<Master1>("Master1").DamageTypes(DamageType::Fire);
     abilities.Add<Master2>("Master2");
     abilities.Add<MasterSwordsman1>("MasterSwordsman1");
     abilities.Add<EliteSwordsman2>("EliteSwordsman2");

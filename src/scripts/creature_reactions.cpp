@@ -230,11 +230,15 @@ void AddCreatureReactionClasses(RuleClasses& classes) {
     AddCreatureScript<BlackKnight1>(classes, "BlackKnight1").FiredBy(kSummon);
     AddCreatureScript<FierySoul1>(classes, "FierySoul1").FiredBy(kAttack);
     AddCreatureScript<NorthernGuard1>(classes, "NorthernGuard1").FiredBy(kAttack);
-    AddCreatureScript<NorthernWarrior1>(classes, "NorthernWarrior1").FiredBy(kAttack);
+    AddCreatureScript<NorthernWarrior1>(classes, "NorthernWarrior1")
+        .FiredBy(kAttack)
+        .DamageTypes(DamageType::Piercing);
     AddCreatureScript<Bandit1>(classes, "Bandit1").FiredBy(kHit);
     AddCreatureScript<Cutpurse1>(classes, "Cutpurse1").FiredBy(kHit);
     AddCreatureScript<GraveRobber1>(classes, "GraveRobber1").FiredBy(kHit);
-    AddCreatureScript<RustBeetle1>(classes, "RustBeetle1").FiredBy(kHit);
+    AddCreatureScript<RustBeetle1>(classes, "RustBeetle1")
+        .FiredBy(kHit)
+        .DamageTypes(DamageType::Piercing, DamageType::Slashing);
     AddCreatureScript<StrongBrute2>(classes, "StrongBrute2").FiredBy(kHit);
     AddCreatureScript<NorthernElite1>(classes, "NorthernElite1").FiredBy(kHit);
     AddCreatureScript<SwornProtector1>(classes, "SwornProtector1").FiredBy(kHit);

@@ -136,10 +136,14 @@ void AddCreatureTurnClasses(RuleClasses& classes) {
     AddCreatureScript<SoniaMage1>(classes, "SoniaMage1").FiredBy(TriggerType::TurnStartedEvent);
     AddCreatureScript<KeenRecruit1>(classes, "KeenRecruit1").FiredBy(kTurnEnd);
     AddCreatureScript<StoneGolem1>(classes, "StoneGolem1").FiredBy(kTurnEnd);
-    AddCreatureScript<DeakinRogue1>(classes, "DeakinRogue1").FiredBy(kTurnEnd);
+    AddCreatureScript<DeakinRogue1>(classes, "DeakinRogue1")
+        .FiredBy(kTurnEnd)
+        .DamageTypes(DamageType::Piercing);
     AddCreatureScript<BraveRecruit1>(classes, "BraveRecruit1").SelfDriven();
     AddCreatureScript<SolemnKnight1>(classes, "SolemnKnight1").SelfDriven();
-    AddCreatureScript<VengenceGuardian1>(classes, "VengenceGuardian1").SelfDriven();
+    AddCreatureScript<VengenceGuardian1>(classes, "VengenceGuardian1")
+        .SelfDriven()
+        .DamageTypes(DamageType::Divine);
 }
 
 }  // namespace tarnwick

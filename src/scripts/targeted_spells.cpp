@@ -200,7 +200,7 @@ class ProtectorsHand1 : public ProtectorsStrike {
 
 void AddTargetedSpellClasses(RuleClasses& classes) {
     auto& abilities = classes.abilities;
-    abilities.Add<ManaBurn1>("ManaBurn1");
+    abilities.Add<ManaBurn1>("ManaBurn1").DamageTypes(DamageType::Arcane);
     abilities.Add<BlindRage1>("BlindRage1");
     abilities.Add<KnockOut1>("KnockOut1").FiredBy(TriggerType::None);
     abilities.Add<StealingBlow1>("StealingBlow1").FiredBy(TriggerType::None);

@@ -270,7 +270,9 @@ void AddWeaponScriptClasses(RuleClasses& classes) {
     AddWeaponScript<ClubOfCursing1>(classes, "ClubOfCursing1").FiredBy(kHit);
     AddWeaponScript<DaggerHeartSeeker1>(classes, "DaggerHeartSeeker1").FiredBy(kHit);
     AddWeaponScript<ExecutionerWeapon1>(classes, "ExecutionerWeapon1").FiredBy(kHit);
-    AddWeaponScript<FlameReaper1>(classes, "FlameReaper1").FiredBy(kHit);
+    AddWeaponScript<FlameReaper1>(classes, "FlameReaper1")
+        .FiredBy(kHit)
+        .DamageTypes(DamageType::Fire);
     AddWeaponScript<ReapersBlade1>(classes, "ReapersBlade1").FiredBy(kHit);
     AddWeaponScript<ReclaimerCrossbow1>(classes, "ReclaimerCrossbow1").FiredBy(kHit);
     AddWeaponScript<RepeaterCrossbow1>(classes, "RepeaterCrossbow1").FiredBy(kHit);

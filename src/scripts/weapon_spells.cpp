@@ -274,7 +274,7 @@ void AddWeaponSpellClasses(RuleClasses& classes) {
     abilities.Add<InfusedStrike1>("InfusedStrike1");
     abilities.Add<MemoryStrike1>("MemoryStrike1");
     abilities.Add<WeaponBlast1>("WeaponBlast1").FiredBy(TriggerType::None).On(CardType::Castable);
-    abilities.Add<HeroicStrike1>("HeroicStrike1");
+    abilities.Add<HeroicStrike1>("HeroicStrike1").DamageTypes(DamageType::Piercing);
     abilities.Add<EnergyWeapon1>("EnergyWeapon1");
     abilities.Add<WeaponLash1>("WeaponLash1");
     abilities.Add<WeaponWhirlwind1>("WeaponWhirlwind1").On(CardType::Castable);

@@ -85,7 +85,9 @@ TEST_F(SelfCheckTest, ReportsEachPairOfCardsThatShareAnIdentifierBothWays) {
     RulesLoader loader(player->GetScene(), elsewhere, classes);
     const Node twin = Node::Parse(
         "{uniqueID: Hearth Newt, kind: Creature, name: Hearth Newt, text: Immune to Fire damage., "
-        "attack: 1, life: 2}",
+        "attack: 1, life: 2, abilities: [ApplyCardEffectToSelf: {triggerType: "
+        "CreatureSummonedEvent,"
+        " cardEffect: {kind: DamageImmunityPermanent, damageType: Fire}}]}",
         "twin.yaml");
     loader.AddCard(twin);
     elsewhere.FinishLoading();

@@ -37,9 +37,18 @@ struct ClassNeeds {
         return *this;
     }
 
+    /// The damage types that the class's rule deals or answers to, whatever its fields hold; so
+    /// a card's text may name them.
+    template <class... Types>
+    ClassNeeds& DamageTypes(Types... types) {
+        damageTypes = {types...};
+        return *this;
+    }
+
     std::vector<TriggerType> triggers;
     std::vector<CardType> cardKinds;
     bool selfDriven = false;
+    std::vector<DamageType> damageTypes;
 };
 
 /// The classes derived from `Base` that content may name.
@@ -60,10 +69,16 @@ public:
 
     /// The class of that name; fails at `where` when there is none.
     const Entry& Find(std::string_view name, const Node& where) const {
-        for (const Entry& entry : _entries) {
-            if (entry.name == name) return entry;
-        }
+        if (const Entry* entry = Lookup(name)) return *entry;
         where.Fail("there is no class \"" + std::string(name) + "\" that fits here");
+    }
+
+    /// The class of that name, or null.
+    const Entry* Lookup(std::string_view name) const {
+        for (const Entry& entry : _entries) {
+            if (entry.name == name) return &entry;
+        }
+        return nullptr;
     }
 
     const std::deque<Entry>& Entries() const { return _entries; }

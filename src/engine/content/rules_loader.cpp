@@ -148,7 +148,16 @@ void RulesLoader::ReadCard(Card& card, Fields& fields) {
     card._authored = std::move(values);
     card.InitialiseStats();
     ExpectQuotable(fields, card, card.cardDescription);
-    ExpectDamageTypesDealt(fields, card);
+    ExpectDamageTypesDealt(fields, card, [&classes = _classes](const Quotable& entity) {
+        const ClassNeeds* needs = nullptr;
+        if (dynamic_cast<const CardEffect*>(&entity)) {
+            if (const auto* effect = classes.effects.Lookup(entity.ClassName()))
+                needs = &effect->needs;
+        } else if (const auto* ability = classes.abilities.Lookup(entity.ClassName())) {
+            needs = &ability->needs;
+        }
+        return needs ? needs->damageTypes : std::vector<DamageType>{};
+    });
 }
 
 void RulesLoader::ReadAbility(Card& card, const Node& entry, FieldValues& cardValues) {

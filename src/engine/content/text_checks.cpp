@@ -30,30 +30,56 @@ bool IsAbilityField(std::string_view name) {
            std::ranges::all_of(name.substr(0, dot), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The damage types in `values`, and in those of the abilities and effects that they name.
-void CollectDamageTypes(const FieldValues& values, bool abilitiesOnly, std::set<std::string>& types,
-                        std::set<const Quotable*>& seen) {
-    for (const auto& [name, value] : values) {
-        if (abilitiesOnly && !IsAbilityField(name)) continue;
-        if (name.find("amageType") != std::string::npos) types.insert(value.text);
-        const auto* other = dynamic_cast<const Quotable*>(value.reference);
-        if (other && !dynamic_cast<const Card*>(other) && seen.insert(other).second) {
-            CollectDamageTypes(other->AuthoredValues(), false, types, seen);
+/// The damage types that a card's abilities deal or answer to, and those of the effects that they
+/// put on and of the cards that they make, through their fields or by their rules. The card's own
+/// attacks do not count: "On arrival, deal 1 Fire damage" is no claim about them.
+class DamageTypesDealt {
+public:
+    DamageTypesDealt(const Card& card, FixedDamageTypes fixedTypesOf)
+        : _fixedTypesOf(std::move(fixedTypesOf)) {
+        AddCard(card);
+    }
+
+    const std::set<std::string>& Types() const { return _types; }
+
+private:
+    void AddCard(const Card& card) {
+        for (const Ability* ability : card.abilities) AddFixed(*ability);
+        Collect(card.AuthoredValues(), /*abilitiesOnly=*/true);
+    }
+
+    void AddFixed(const Quotable& entity) {
+        for (const DamageType type : _fixedTypesOf(entity)) _types.insert(NameOf(type));
+    }
+
+    void Collect(const FieldValues& values, bool abilitiesOnly) {
+        for (const auto& [name, value] : values) {
+            if (abilitiesOnly && !IsAbilityField(name)) continue;
+            if (name.find("amageType") != std::string::npos) _types.insert(value.text);
+            const auto* other = dynamic_cast<const Quotable*>(value.reference);
+            if (!other || !_seen.insert(other).second) continue;
+            if (const auto* card = dynamic_cast<const Card*>(other)) {
+                AddCard(*card);
+            } else {
+                AddFixed(*other);
+                Collect(other->AuthoredValues(), /*abilitiesOnly=*/false);
+            }
         }
     }
-}
+
+    FixedDamageTypes _fixedTypesOf;
+    std::set<std::string> _types;
+    std::set<const Quotable*> _seen;
+};
 
 }  // namespace
 
-void ExpectDamageTypesDealt(Fields& fields, const Card& card) {
+void ExpectDamageTypesDealt(Fields& fields, const Card& card, FixedDamageTypes fixedTypesOf) {
     fields.Expect(
         "text",
-        [&card] {
-            std::set<std::string> dealt;
-            std::set<const Quotable*> seen;
-            CollectDamageTypes(card.AuthoredValues(), true, dealt, seen);
-            if (dealt.empty()) return true;
-            return std::ranges::includes(dealt, DamageTypesNamedIn(card.cardDescription));
+        [&card, fixedTypesOf = std::move(fixedTypesOf)] {
+            const DamageTypesDealt dealt(card, fixedTypesOf);
+            return std::ranges::includes(dealt.Types(), DamageTypesNamedIn(card.cardDescription));
         },
         "names a damage type that none of its abilities deals");
 }
