@@ -10,7 +10,8 @@ namespace {
 std::string RefusalOf(const std::string& cardFields, const std::string& upgradeFields = "") {
     Log log;
     RulesTable table(log, 1);
-    const Node token = Node::Parse("{uniqueID: Token, kind: Creature, collectible: false}", "a");
+    const Node token =
+        Node::Parse("{uniqueID: Token, kind: Creature, life: 1, collectible: false}", "a");
     const Node card = Node::Parse("{uniqueID: Card, " + cardFields + "}", "cards.yaml");
     const std::string changes = upgradeFields.empty() ? "" : ", " + upgradeFields;
     const Node upgrade = Node::Parse("{improves: Card" + changes + "}", "upgrades.yaml");
@@ -29,13 +30,16 @@ TEST(RulesLoader, RefusesCardsThatCannotWork) {
     const std::pair<std::string, std::string> cases[] = {
         {"kind: Potion", "kind: there is no class \"Potion\""},
         {"kind: Spell", "kind: a card of this kind needs an ability"},
-        {"kind: Hero, collectible: true", "collectible: a hero is never collectible"},
-        {"kind: Creature, text: '{healAmount}'", "text: quotes a field that is not there"},
+        {"kind: Hero, life: 30, collectible: true", "collectible: a hero is never collectible"},
+        // It would die as it arrived.
+        {"kind: Creature, attack: 2", "life: is missing"},
+        {"kind: Hero", "life: is missing"},
+        {"kind: Creature, life: 1, text: '{healAmount}'", "text: quotes a field that is not there"},
         {"kind: Spell, abilities: [ApplyCardEffect: {}]", "cardEffect: is missing"},
-        {"kind: Creature, abilities: [Heal: {}]", "Heal: would never resolve"},
+        {"kind: Creature, life: 1, abilities: [Heal: {}]", "Heal: would never resolve"},
         {"kind: Spell, abilities: [Heal: {triggerType: WeaponEquippedEvent}]",
          "Heal: its triggerType never concerns a card of this kind"},
-        {"kind: Creature, abilities: [HealSelf: {triggerType: TurnStartedEvent}]",
+        {"kind: Creature, life: 1, abilities: [HealSelf: {triggerType: TurnStartedEvent}]",
          "HealSelf: works only with the triggerType TurnEndedEvent"},
         {"kind: Spell, abilities: [HealSelf: {triggerType: TurnEndedEvent}]",
          "HealSelf: works only on a card of the kind Character"},
@@ -54,8 +58,8 @@ TEST(RulesLoader, RefusesNumbersOutsideTheirRange) {
     const std::pair<std::string, std::string> cases[] = {
         {"kind: Creature, life: 0", "life: must be a whole number from 1 to 999, not \"0\""},
         {"kind: Creature, life: 2147483647", "life: must be a whole number from 1 to 999"},
-        {"kind: Creature, attack: -1", "attack: must be a whole number from 0 to 99"},
-        {"kind: Hero, armour: 1000", "armour: must be a whole number from 0 to 999"},
+        {"kind: Creature, life: 1, attack: -1", "attack: must be a whole number from 0 to 99"},
+        {"kind: Hero, life: 30, armour: 1000", "armour: must be a whole number from 0 to 999"},
         {"kind: Weapon, attack: 100", "attack: must be a whole number from 0 to 99"},
         {"kind: Weapon, durability: -2", "durability: must be a whole number from -1 to 99"},
         {"kind: Sigil, duration: 100, abilities: [Heal: {}]",
@@ -69,7 +73,7 @@ TEST(RulesLoader, RefusesNumbersOutsideTheirRange) {
         {"kind: Spell, abilities: [ApplyCardEffect: {cardEffect: {kind: Guard, duration: -1}}]",
          "duration: must be a whole number from 0 to 99"},
         // A number that its field gives no range of its own.
-        {"kind: Creature, rogueLikeCardLevel: 10000",
+        {"kind: Creature, life: 1, rogueLikeCardLevel: 10000",
          "rogueLikeCardLevel: must be a whole number from -9999 to 9999"},
     };
     for (const auto& [fields, refusal] : cases) {

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/opponent/ai_control.h"
 #include "library/vocabulary.h"
 #include "rules_rig/scenario_steps.h"
@@ -5,7 +7,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kDefaultHeroLife = 30;
 constexpr int kDefaultMana = 10;
 
 TARNWICK_ENUM(SideName, me, enemy)
@@ -96,7 +97,8 @@ private:
         Fields fields(entry ? *entry : nothing, _table.catalog);
         fields("mana", side.mana);
         const Node* heroEntry = fields.Raw("hero");
-        side.cards.push_back(ReadCard(heroEntry ? *heroEntry : nothing, "hero", "Hero"));
+        side.cards.push_back(
+            ReadCard(WithDefaultLife(heroEntry ? *heroEntry : nothing), "hero", "Hero"));
         for (const auto& [zone, kind] : kZones) {
             if (const Node* cards = fields.Raw(zone)) ReadZone(*cards, zone, kind, side);
         }
@@ -104,11 +106,14 @@ private:
 
         auto& deck = _table.scene.Create<PreconDeck>();
         deck.hero = As<Hero>(side.cards.front().cardTemplate);
-        if (deck.hero && deck.hero->initialLife == 0) {
-            deck.hero->initialLife = kDefaultHeroLife;
-            deck.hero->InitialiseStats();
-        }
         return deck;
+    }
+
+    /// A hero written out in the scenario, with the life of a hero unless it has its own. It is
+    /// kept, since its card's label points into it.
+    const Node& WithDefaultLife(const Node& hero) {
+        if (hero.IsText() || hero.Find("card") || hero.Find("life")) return hero;
+        return _heroEntries.emplace_back(_heroDefaults.OverriddenBy(hero));
     }
 
     void ReadZone(const Node& cards, std::string_view zone, std::string_view kind, Side& side) {
@@ -229,6 +234,8 @@ private:
         throw ContentError(card.uniqueID + " does not belong in the zone " + zone);
     }
 
+    const Node _heroDefaults = Node::Parse("{life: 30}", "a scenario's hero");
+    std::deque<Node> _heroEntries;
     Stage& _stage;
     RulesTable& _table;
     BattleDefinition& _battle;

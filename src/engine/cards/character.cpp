@@ -17,7 +17,8 @@ Character* AsCharacterInPlay(Card* card) {
 void Character::Describe(Fields& fields) {
     Card::Describe(fields);
     fields("attack", initialAttack, kAttackRange);
-    fields("life", initialLife, kLifeRange);
+    // Without it a creature would die as it arrives.
+    fields.Required("life", initialLife, kLifeRange);
     fields("attackDamageType", attackDamageType);
     fields("race", race);
 }

@@ -49,10 +49,10 @@ public:
 
     void operator()(std::string_view name, int& value, Range range);
 
-    template <class T>
-    void Required(std::string_view name, T& value) {
+    template <class T, class... Range>
+    void Required(std::string_view name, T& value, Range... range) {
         _entry.At(name);
-        (*this)(name, value);
+        (*this)(name, value, range...);
     }
 
     /// A field as it was written, or null; for what the caller reads in a way of its own.
