@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/content/content_files.h"
 #include "platform/content/fields.h"
 #include "platform/scene/scene.h"
+#include "support/temporary_folder.h"
 
 namespace tarnwick {
 namespace {
@@ -83,6 +85,36 @@ TEST_F(ContentTest, AFaultNamesItsFileLineAndField) {
             EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
         }
     }
+}
+
+// The parser would put marks that no font draws in place of the broken bytes.
+TEST(NodeTest, AFileThatIsNotUtf8IsRefusedAtTheFieldOfItsFirstBrokenByte) {
+    for (const char* fine : {"é", "勇", "\xef\xbf\xbd", "\xf0\x9f\x90\x88"}) {
+        EXPECT_NO_THROW(Node::Parse(std::string("- id: fox\n  name: ") + fine, "beasts.yaml"));
+    }
+    for (const char* broken : {"\x80", "\xe9t\xe9", "\xe5\x8b", "\xc0\xaf", "\xed\xa0\x80",
+                               "\xf4\x90\x80\x80", "\xff"}) {
+        EXPECT_THAT(
+            [&] { Node::Parse(std::string("- id: fox\n  name: Old ") + broken, "beasts.yaml"); },
+            testing::ThrowsMessage<ContentError>(
+                testing::StrEq("beasts.yaml:2: name: holds a byte that is not UTF-8")))
+            << testing::PrintToString(broken);
+    }
+    // Where no field stands on the line, the line alone is named.
+    EXPECT_THAT([] { Node::Parse("- text: |\n    one\n    tw\xf6\n", "beasts.yaml"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("beasts.yaml:3: holds a byte that is not UTF-8")));
+}
+
+// A file emptied by mistake would otherwise be reported as the fault of whatever names its cards.
+TEST(ContentFilesTest, AFileWithoutEntriesIsRefusedByItsOwnName) {
+    const TemporaryFolder folder;
+    folder.Write("cards/a.yaml", "- {id: fox}");
+    folder.Write("cards/b.yaml", "");
+    ContentFiles files(folder.Path());
+    EXPECT_THAT(
+        [&] { files.EntriesIn("cards"); },
+        testing::ThrowsMessage<ContentError>(testing::EndsWith("b.yaml:1: holds no entries")));
 }
 
 // Nine levels of ten aliases each would build a billion values from a few hundred bytes.

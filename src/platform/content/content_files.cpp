@@ -35,6 +35,8 @@ std::vector<const Node*> ContentFiles::FilesIn(const std::string& subfolder) {
 std::vector<const Node*> ContentFiles::EntriesIn(const std::string& subfolder) {
     std::vector<const Node*> entries;
     for (const Node* file : FilesIn(subfolder)) {
+        // An emptied file would otherwise be found only by what refers to its entries.
+        if (file->Items().empty()) throw ContentError(file->Place() + ": holds no entries");
         for (const Node& entry : file->Items()) entries.push_back(&entry);
     }
     return entries;

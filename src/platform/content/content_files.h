@@ -18,7 +18,7 @@ public:
     const Node& File(const std::string& path);
     /// Every YAML file in and below a sub-folder, in the order of their paths.
     std::vector<const Node*> FilesIn(const std::string& subfolder);
-    /// The entries of all those files, each of which is a list.
+    /// The entries of all those files, each of which is a list that holds at least one.
     std::vector<const Node*> EntriesIn(const std::string& subfolder);
 
 private:

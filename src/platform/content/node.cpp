@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+
+#include "platform/text/utf8.h"
 
 namespace tarnwick {
 
@@ -60,11 +63,30 @@ private:
 };
 
 Node Node::Parse(const std::string& yaml, const std::string& fileName) {
+    // The parser would turn such bytes into marks that no font draws, and load the file.
+    const auto malformed = FirstMalformedByte(yaml);
+    const int malformedLine =
+        malformed ? static_cast<int>(std::count(yaml.begin(), yaml.begin() + *malformed, '\n')) + 1
+                  : 0;
+    constexpr std::string_view kNotUtf8 = "holds a byte that is not UTF-8";
+    Node root;
     try {
-        return NodeBuilder(fileName).Build(YAML::Load(yaml), "", 0, 0);
+        root = NodeBuilder(fileName).Build(YAML::Load(yaml), "", 0, 0);
     } catch (const YAML::Exception& fault) {
-        throw ContentError(fmt::format("{}:{}: {}", fileName, fault.mark.line + 1, fault.msg));
+        const int line = malformed ? malformedLine : fault.mark.line + 1;
+        throw ContentError(
+            fmt::format("{}:{}: {}", fileName, line, malformed ? kNotUtf8 : fault.msg));
     }
+    if (!malformed) return root;
+    if (const Node* field = root.FieldOnLine(malformedLine)) field->Fail(kNotUtf8);
+    throw ContentError(fmt::format("{}:{}: {}", fileName, malformedLine, kNotUtf8));
+}
+
+const Node* Node::FieldOnLine(int line) const {
+    for (const Node& child : _children) {
+        if (const Node* found = child.FieldOnLine(line)) return found;
+    }
+    return _line == line && !_key.empty() ? this : nullptr;
 }
 
 Node Node::ReadFile(const std::filesystem::path& file) {

@@ -65,6 +65,8 @@ private:
     friend class NodeBuilder;
 
     Node* FindBelow(std::string_view key);
+    /// The innermost node with a key that was written on `line`, or null.
+    const Node* FieldOnLine(int line) const;
 
     Shape _shape = Shape::Empty;
     std::string _key;

@@ -26,6 +26,26 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
+std::optional<std::size_t> FirstMalformedByte(std::string_view text) {
+    const std::size_t size = text.size();
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t start = at;
+        std::string_view rest = text.substr(at);
+        const char32_t character = TakeCharacter(rest);
+        at = size - rest.size();
+        const std::size_t length = at - start;
+        const bool overlong = (length == 2 && character < 0x80) ||
+                              (length == 3 && character < 0x800) ||
+                              (length == 4 && character < 0x10000);
+        const bool replaced = character == 0xfffd && text.substr(start, length) != "\xef\xbf\xbd";
+        if (replaced || overlong || (character >= 0xd800 && character <= 0xdfff) ||
+            character > 0x10ffff) {
+            return start;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     std::string bytes;
     for (const char32_t character : text) {
