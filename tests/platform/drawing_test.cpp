@@ -13,6 +13,10 @@ namespace {
 struct FakeRenderer : Renderer {
     float Advance(Font, char32_t) override { return 1; }
     float Kerning(Font, char32_t, char32_t) override { return 0; }
+    /// The g hangs low, and the Chinese stand tall.
+    InkHeight Ink(Font, char32_t character) override {
+        return {character >= 0x2e80 ? 1.0F : 0.7F, character == 'g' ? 0.3F : 0};
+    }
     const Texture* TextureOf(const Picture&, const Picture*) override { return &texture; }
     Glyph GlyphOf(const GlyphKey& key) override {
         sizes.insert(key.pixelSize);
@@ -63,6 +67,26 @@ TEST_F(DrawingTest, TextWrapsThenShrinksThenOverflows) {
         EXPECT_EQ(layout.size < 10, test.shrinks) << test.text;
         EXPECT_EQ(layout.overflows, test.overflows) << test.text;
     }
+}
+
+// The box that fits "efh" on the last line is too short for the tail of the g, or for the
+// Chinese on the first.
+TEST_F(DrawingTest, TheInkOfTheFirstAndLastLinesStaysInTheBox) {
+    for (const auto& [text, shrinks] : {std::pair{"ab cd efh", false},
+                                        {"ab cd efg", true},
+                                        {"ag cd efh", false},
+                                        {"一二三四五六", true},
+                                        {"ab cd 一二三", false}}) {
+        const TextLayout layout =
+            LayOutText(MarkedUpLetters(text, Font::Text, theme), {.size = 10, .shrinkTo = 0.5F},
+                       {{}, {50, 22.5F}}, renderer);
+        EXPECT_EQ(layout.size < 10, shrinks) << text;
+        EXPECT_FALSE(layout.overflows) << text;
+    }
+    const TextLayout smallest =
+        LayOutText(MarkedUpLetters("ab cd efg", Font::Text, theme), {.size = 10, .shrinkTo = 1},
+                   {{}, {50, 22.5F}}, renderer);
+    EXPECT_TRUE(smallest.overflows);
 }
 
 TEST_F(DrawingTest, AGrowingTextBorrowsFewSizesAndEndsSharp) {

@@ -87,6 +87,19 @@ float FontSet::Advance(Font font, char32_t character) {
     return entry->second;
 }
 
+InkHeight FontSet::Ink(Font font, char32_t character) {
+    const auto [entry, isNew] = _inks.try_emplace(KeyOf(font, character, 0));
+    if (isNew && character > ' ') {
+        int lowest = 0;
+        int highest = 0;
+        TTF_GlyphMetrics32(FaceFor(font, character).measuring.get(), character, nullptr, nullptr,
+                           &lowest, &highest, nullptr);
+        entry->second = {static_cast<float>(std::max(highest, 0)) / kMeasuringSize,
+                         static_cast<float>(std::max(-lowest, 0)) / kMeasuringSize};
+    }
+    return entry->second;
+}
+
 // The library kerns only whole strings, so a pair is compared with the same pair held apart.
 float FontSet::Kerning(Font font, char32_t first, char32_t second) {
     constexpr char32_t kFirstUnkerned = 0x2e80;

@@ -27,6 +27,7 @@ public:
 
     float Advance(Font font, char32_t character);
     float Kerning(Font font, char32_t first, char32_t second);
+    InkHeight Ink(Font font, char32_t character);
     Raster Rasterise(const GlyphKey& key);
     /// Whether every font, or the stand-in for them, has the character.
     bool CanDraw(char32_t character) const;
@@ -53,6 +54,7 @@ private:
     std::vector<Face> _faces;
     std::unordered_map<std::uint64_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
+    std::unordered_map<std::uint64_t, InkHeight> _inks;
     mutable std::set<char32_t> _missing;
 };
 

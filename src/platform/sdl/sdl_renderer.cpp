@@ -78,6 +78,10 @@ float SdlRenderer::Kerning(Font font, char32_t first, char32_t second) {
     return _fonts.Kerning(font, first, second);
 }
 
+InkHeight SdlRenderer::Ink(Font font, char32_t character) {
+    return _fonts.Ink(font, character);
+}
+
 const Texture* SdlRenderer::TextureOf(const Picture& picture, const Picture* mask) {
     return _textures.TextureOf(picture, mask);
 }

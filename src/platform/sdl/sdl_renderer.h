@@ -20,6 +20,7 @@ public:
 
     float Advance(Font font, char32_t character) override;
     float Kerning(Font font, char32_t first, char32_t second) override;
+    InkHeight Ink(Font font, char32_t character) override;
     const Texture* TextureOf(const Picture& picture, const Picture* mask) override;
     Glyph GlyphOf(const GlyphKey& key) override;
 

@@ -1,12 +1,16 @@
 #include "platform/text/text_layout.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tarnwick {
 namespace {
 
-/// How far below its top a line has its baseline. It puts capitals in the middle of the line.
+/// How far below its top a line has its baseline, unless the letters of the first line reach
+/// higher. It puts capitals in the middle of the line.
 constexpr float kAscent = 0.85F;
+/// The room below the last baseline, unless the letters of that line reach further down.
+constexpr float kDescent = 1 - kAscent;
 constexpr float kShrinkStep = 0.96F;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 
@@ -33,9 +37,16 @@ struct Lines {
     std::vector<Line> lines;
     float width = 0;
     bool cutsWord = false;
+    /// How far the ink of the first line reaches above its baseline, and that of the last below.
+    float firstAscent = 0;
+    float lastDescent = 0;
 
+    float Ascent() const { return std::max(firstAscent, kAscent); }
+
+    /// From the highest ink of the first line to the lowest of the last.
     float Height(float lineHeight) const {
-        return 1 + lineHeight * static_cast<float>(Count(lines) - 1);
+        return Ascent() + std::max(lastDescent, kDescent) +
+               lineHeight * static_cast<float>(Count(lines) - 1);
     }
 };
 
@@ -49,6 +60,7 @@ public:
                 advance += metrics.Kerning(letter.font, letter.character, At(i + 1));
             }
             _pens.push_back(_pens.back() + advance);
+            _inks.push_back(metrics.Ink(letter.font, letter.character));
         }
     }
 
@@ -83,11 +95,20 @@ private:
         while (end > begin && At(end - 1) == ' ') --end;
         result.lines.push_back({begin, end, Width(begin, end)});
         result.width = std::max(result.width, Width(begin, end));
+        float above = 0;
+        float below = 0;
+        for (int i = begin; i < end; ++i) {
+            above = std::max(above, _inks[i].above);
+            below = std::max(below, _inks[i].below);
+        }
+        if (result.lines.size() == 1) result.firstAscent = above;
+        result.lastDescent = below;
     }
 
     const std::vector<Letter>& _letters;
     /// Where each letter would start if all stood on one line, and where that line would end.
     std::vector<float> _pens{0};
+    std::vector<InkHeight> _inks;
 };
 
 /// The lines at the largest size that fits, which is left in `layout`.
@@ -115,7 +136,7 @@ TextLayout LayOutText(const std::vector<Letter>& letters, const TextStyle& style
     const Vec2 corner = box.At(style.align) - extent * style.align;
     layout.bounds = {corner, corner + extent};
 
-    float baseline = layout.bounds.max.y - kAscent * layout.size;
+    float baseline = layout.bounds.max.y - lines.Ascent() * layout.size;
     for (const Lines::Line& line : lines.lines) {
         const float left = corner.x + (lines.width - line.width) * layout.size * style.align.x;
         const auto penAt = [&](int index) {
