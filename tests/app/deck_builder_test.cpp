@@ -108,22 +108,25 @@ TEST_F(DeckBuilderTest, RefusesAFourthSkillAndACopyThatIsNotOwned) {
 TEST_F(DeckBuilderTest, TheSlotQuestionsReadAsSentencesInEachLanguage) {
     const struct {
         int language;
-        std::string choice, question, notice;
+        std::string choice, question, saved, loaded;
     } languages[] = {
         {0, "Load or save deck in slot 2?",
-         "This will save your deck in slot number 2, are you sure?", "Deck 2 was saved"},
-        {1, "要读取还是保存牌组槽位 2？", "这将把你的牌组保存到槽位 2，确定吗？",
-         "牌组 2 已保存。"},
+         "This will save your deck in slot number 2, are you sure?", "Deck 2 was saved",
+         "Deck 2 was loaded"},
+        {1, "要读取还是保存牌组槽位 2？", "这将把你的牌组保存到槽位 2，确定吗？", "牌组 2 已保存。",
+         "牌组 2 已读取。"},
     };
     Open("AB", "A");
-    for (const auto& [language, choice, question, notice] : languages) {
+    for (const auto& [language, choice, question, saved, loaded] : languages) {
         player->Central().ms->SetLanguage(language);
         player->Tap("Saved/Second");
         EXPECT_EQ(TextAt("ChoiceDialogueMenu/Panel/Text"), choice);
         player->Tap("ChoiceDialogueMenu/Panel/Second");
         EXPECT_EQ(TextAt("ConfirmDialogueMenu/Panel/Text"), question);
         Confirm(*player);
-        EXPECT_EQ(ReadNotice(), notice);
+        EXPECT_EQ(ReadNotice(), saved);
+        UseSlot("Second", "First");
+        EXPECT_EQ(ReadNotice(), loaded);
     }
 }
 

@@ -104,6 +104,22 @@ TEST_F(EncountersTest, MissingCardsBarTheWayAndALowLevelOnlyWarns) {
     EXPECT_TRUE(Hub().IsBattleUnderWay());
 }
 
+// The pieces of the texts are joined with the marks of the language.
+TEST_F(EncountersTest, TheTextsThatArePutTogetherReadAsChineseSentences) {
+    MarkWon({"first"});
+    Hub().SetLanguage(1);
+    TravelTo(*player, Battle("second"));
+    EXPECT_EQ(TextAt("PreMatch/Level"), "推荐英雄等级：5");
+    player->Tap("PreMatch/Battle");
+    EXPECT_EQ(Notice(), "进行这场战斗需要这张卡牌：紫杉弓");
+    DismissNotice(*player);
+
+    Own().AddCards(Own().GetCardsByID({"Yew Bow", "Dusk Owl"}), /*addToDeck=*/false);
+    player->Tap("PreMatch/Battle");
+    EXPECT_EQ(TextAt("ConfirmDialogueMenu/Panel/Text"),
+              "这场战斗的推荐英雄等级为 5。你目前的等级为 1。要继续吗？");
+}
+
 TEST_F(EncountersTest, TheAftermathNamesItsRecipeAndTheLastOneEndsTheChapter) {
     MarkWon({"first", "second", "third"});
     Hub().encounterMenu->ShowEncounter(Battle("third"));

@@ -89,11 +89,12 @@ void EncounterMenu::ShowEncounter(Encounter& encounter) {
     ShowPreMatch();
 }
 
+// The texts that are put together look up their marks too, as Chinese writes its own.
 void EncounterMenu::ShowPreMatch() {
     _titleText->SetKey("Encounter");
     _summaryText->SetText(battle->GetPreMatchSummary());
-    _recommendedHeroLevelText->SetText(
-        fmt::format("{}: {}", Translated("Recommended Hero Level"), battle->recommendedHeroLevel));
+    _recommendedHeroLevelText->SetText(fmt::format("{}{}{}", Translated("Recommended Hero Level"),
+                                                   Translated(": "), battle->recommendedHeroLevel));
 }
 
 void EncounterMenu::ShowAftermath() {
@@ -116,17 +117,17 @@ void EncounterMenu::ShowCutScene() {
         if (Contains(hero.cards.cardsOwned, needed)) continue;
         return Publish(NotificationShownEvent{
             .notificationText =
-                Translated("You will require this card to proceed with this battle") + ": " +
-                needed->GetCardName()});
+                Translated("You will require this card to proceed with this battle") +
+                Translated(": ") + needed->GetCardName()});
     }
 
     const int level = hero.GetRecordedHeroTotalLevel();
     if (level >= battle->recommendedHeroLevel) return ShowPreMatchCutScene();
     Publish(ConfirmationShownEvent{
-        .notificationText =
-            fmt::format("{} {}. {} {}. {}", Translated("This battle is recommended for hero level"),
-                        battle->recommendedHeroLevel, Translated("You are currently level"), level,
-                        Translated("Do you wish to continue?")),
+        .notificationText = fmt::format(
+            "{} {}{}{} {}{}{}", Translated("This battle is recommended for hero level"),
+            battle->recommendedHeroLevel, Translated(". "), Translated("You are currently level"),
+            level, Translated(". "), Translated("Do you wish to continue?")),
         .onConfirmAction = [self = Handle(this)] { self->ShowPreMatchCutScene(); }});
 }
 

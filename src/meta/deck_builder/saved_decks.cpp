@@ -56,7 +56,7 @@ void DeckBuilderMenu::LoadDeck(int slot) {
     Cards().LoadDeck(slot);
     MS().heroMenu->SaveHeroProgress();
     ShowMenu();
-    Notify(fmt::format("Deck {} was loaded", slot));
+    Notify(fmt::format("{} {} {}", Localised("Deck"), slot, Localised("was loaded")));
 }
 
 void DeckBuilderMenu::PressDeckCount() {
