@@ -67,13 +67,14 @@ TEST_F(AudioTest, BattleMusicFollowsTheTurnAndThePlayersDanger) {
 
 TEST_F(AudioTest, ALostBattleFadesItsMusicSoundsItsLossAndBringsTheNextAdventureMusic) {
     Begin({});
-    MusicBundle* battleMusic = &Music();
+    // A handle, since the next bundle may be made where this one was.
+    const Handle<MusicBundle> battleMusic = Audio().currentMusicBundle;
     driver.GC().EndGame(/*p1win=*/false, /*surrendered=*/true);
     EXPECT_FALSE(Audio().currentMusicBundle);
     driver.Wait(AudioControl::kResultSoundSeconds);
     EXPECT_EQ(Started().back(), "sounds/lose-battle");
     driver.Wait(AudioControl::kMusicReturnSeconds - AudioControl::kResultSoundSeconds);
-    EXPECT_NE(&Music(), battleMusic);
+    EXPECT_FALSE(battleMusic);
     EXPECT_FALSE(Music().playForBattle);
     // The scene began with the first adventure bundle; this is the second.
     EXPECT_EQ(Music().Layers().front()->clip->name, "music/lanterns-1");
