@@ -70,7 +70,8 @@ TEST_F(LanguageTest, TheModesFollowAChangeOfLanguageAtOnce) {
 }
 
 // The converter's wrong picks among the Traditional forms of one Simplified character, its
-// computing words and the quotes that Taiwan writes otherwise stay put right in every built text.
+// computing words, the mainland words where Taiwan reads others, and the quotes that Taiwan writes
+// otherwise stay put right in every built text.
 TEST(TraditionalChineseTest, NoTextKeepsAFormThatTheConverterGetsWrong) {
     const std::vector<std::string> wrong = {
         "赤發",     "鍾",       "奧索裡",   "那隻會",     "併為",   "週全",           "佇列",
