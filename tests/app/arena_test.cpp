@@ -58,6 +58,11 @@ TEST_F(ArenaTest, ADraftOffersASkillAtEveryTenthPickAndNoneTwice) {
     EXPECT_FALSE(player->Find("Ring/Offers"));
     EXPECT_EQ(TextAt("Deck/Total/Text"), "27 / 27");
     EXPECT_EQ(TextAt("Progress/Text"), "Battle Progress\n\nWins: 0\n\nLosses: 0");
+    OpenOptions(*player);
+    player->Tap("Language/Dropdown");
+    player->Tap("Option 1");
+    player->Tap("OptionsMenu/Panel/Close");
+    EXPECT_EQ(TextAt("Progress/Text"), "战斗进度\n\n胜场：0\n\n败场：0");
     EXPECT_THAT(Saved().cardChoices, testing::IsEmpty());
     EXPECT_EQ(Count(Saved().skillsEquipped), 3);
 }

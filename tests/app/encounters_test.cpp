@@ -118,6 +118,13 @@ TEST_F(EncountersTest, TheTextsThatArePutTogetherReadAsChineseSentences) {
     player->Tap("PreMatch/Battle");
     EXPECT_EQ(TextAt("ConfirmDialogueMenu/Panel/Text"),
               "这场战斗的推荐英雄等级为 5。你目前的等级为 1。要继续吗？");
+    player->Tap("Panel/Cancel");
+
+    MarkWon({"second"});
+    Hub().encounterMenu->ShowEncounter(Battle("second"));
+    player->Tap("Aftermath/Recipe");
+    EXPECT_EQ(Notice(),
+              "你找到了一份秘密配方，可以制作 雷鸮！它已收进你的配方书，可在制作地点制作。");
 }
 
 TEST_F(EncountersTest, TheAftermathNamesItsRecipeAndTheLastOneEndsTheChapter) {

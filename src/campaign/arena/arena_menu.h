@@ -5,6 +5,7 @@
 
 #include "campaign/arena/arena_run.h"
 #include "meta/hub/menu.h"
+#include "platform/services/localisation.h"
 
 namespace tarnwick {
 
@@ -68,6 +69,8 @@ private:
     void DrawSkillList();
     void DrawOffers();
     void DrawProgress();
+    /// The counts of wins and losses, in the language shown.
+    void WriteProgress();
     void MakeCardSelection(Card* card);
     void ShowExpandedCard(Card& card);
     void HideExpandedCard();
@@ -76,6 +79,7 @@ private:
 
     ArenaPool _pool;
     std::vector<std::string> _instructions;
+    LanguageWatch _language;
 
     /// Its parent is the plate that it stands on.
     Handle<Label> _selectionPromptText;

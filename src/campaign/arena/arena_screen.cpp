@@ -26,6 +26,7 @@ void ArenaMenu::OnStart() {
 void ArenaMenu::OnUpdate(float /*seconds*/) {
     const float room = _selectionPanel->Parent()->LocalRect().Size().x;
     _selectionPanel->SetScale(std::min(room / _selectionPanel->size.x, kMostOfferScale));
+    if (_language.HasChanged(GetScene().Service<Localisation>())) WriteProgress();
 }
 
 void ArenaMenu::DrawCardsToChoose() {
@@ -69,11 +70,7 @@ void ArenaMenu::DrawOffers() {
 }
 
 void ArenaMenu::DrawProgress() {
-    const MenuSystem& hub = MS();
-    _progressText->SetText(fmt::format("{}\n\n{}: {}\n\n{}: {}",
-                                       hub.GetLocalizedString("Battle Progress"),
-                                       hub.GetLocalizedString("Wins"), run.wins,
-                                       hub.GetLocalizedString("Loses", "Losses"), run.losses));
+    WriteProgress();
     _portraitImage->SetPicture(Portrait());
     for (int loss = 0; loss < Count(_lossMarks); ++loss) {
         _lossMarks[loss]->SetActive(loss < run.losses);
@@ -83,6 +80,17 @@ void ArenaMenu::DrawProgress() {
             "You have suffered your third loss in the Champion's Arena. Restart to begin a new "
             "deck!");
     }
+}
+
+// The marks between the pieces are looked up too, as Chinese writes its own.
+void ArenaMenu::WriteProgress() {
+    const MenuSystem& hub = MS();
+    _language.Note(GetScene().Service<Localisation>());
+    const std::string colon = hub.GetLocalizedString(": ");
+    _progressText->SetText(
+        fmt::format("{}\n\n{}{}{}\n\n{}{}{}", hub.GetLocalizedString("Battle Progress"),
+                    hub.GetLocalizedString("Wins"), colon, run.wins,
+                    hub.GetLocalizedString("Loses", "Losses"), colon, run.losses));
 }
 
 void ArenaMenu::MakeCardSelection(Card* card) {

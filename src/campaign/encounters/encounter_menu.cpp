@@ -178,8 +178,8 @@ void EncounterMenu::CompleteEncounter() {
 void EncounterMenu::ReceipePressed() {
     Publish(NotificationShownEvent{
         .notificationText = fmt::format(
-            "{} {}! {}", Translated("You have found a secret recipe for"),
-            battle->craftingRecipes.at(0)->cardOut->GetCardName(),
+            "{} {}{}{}", Translated("You have found a secret recipe for"),
+            battle->craftingRecipes.at(0)->cardOut->GetCardName(), Translated("! "),
             Translated("It has been placed in your recipe book and can crafted at a crafting "
                        "location."))});
 }
