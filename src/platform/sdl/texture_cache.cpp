@@ -12,6 +12,8 @@ namespace {
 /// A frame may do without a few small pictures, but not without more, or without a backdrop.
 constexpr int kMostMissing = 8;
 constexpr float kBackdropHeight = 300;
+/// How long a wait for the pictures of a new screen looks at one before it looks at all again.
+constexpr auto kWaitForNext = std::chrono::milliseconds(1);
 
 template <class Function>
 Function GlFunction(const char* name) {
@@ -55,10 +57,20 @@ bool TextureCache::IsMissingMuch() const {
 }
 
 void TextureCache::TakeArrivals(bool waitForAll) {
+    TakeReadyArrivals();
+    // Each picture is taken as soon as it is read, whichever it is: one taken in turn would leave
+    // those read while it was still on its way to wait beside it, in full.
+    while (waitForAll && !_arriving.empty()) {
+        _arriving.front().pixels.wait_for(kWaitForNext);
+        TakeReadyArrivals();
+    }
+}
+
+void TextureCache::TakeReadyArrivals() {
     std::erase_if(_arriving, [&](Arrival& arrival) {
-        const bool ready =
-            arrival.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!ready && !waitForAll) return false;
+        if (arrival.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
         _log.Guard([&] { Upload(*arrival.entry, arrival.pixels.get()); });
         return true;
     });

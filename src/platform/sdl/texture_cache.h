@@ -40,6 +40,7 @@ private:
         std::future<PicturePixels> pixels;
     };
 
+    void TakeReadyArrivals();
     void Upload(Entry& entry, const PicturePixels& pixels);
     /// Drops the textures unused for longest until `bytes` more fit, but none that this frame
     /// draws. Pictures on their way have no texture yet, and keep their entries.
