@@ -22,23 +22,52 @@ Function GlFunction(const char* name) {
 
 // Sampling one level takes half the time of blending two, which counts without a graphics card.
 // The bias leans towards the larger level, to keep pictures sharp.
-void AddMipmaps(SDL_Texture& texture, const std::vector<SdlSurface>& levels) {
-    if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
-    const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+void SampleNearestLevel() {
     const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4F);
+}
+
+void SetRowLength(const SDL_Surface& pixels) {
+    GlFunction<decltype(&glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, pixels.pitch / 4);
+}
+
+/// Into the bound texture, which gets room for every level at once.
+void StoreAllLevels(const std::vector<SdlSurface>& levels) {
+    using Store = void (*)(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+    const auto store = GlFunction<Store>("glTexStorage2D");
+    const auto write = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+    store(GL_TEXTURE_2D, Count(levels), GL_RGBA8, levels.front()->w, levels.front()->h);
+    for (int level = 0; level < Count(levels); ++level) {
+        const SDL_Surface& pixels = *levels[level];
+        SetRowLength(pixels);
+        write(GL_TEXTURE_2D, level, 0, 0, pixels.w, pixels.h, GL_RGBA, GL_UNSIGNED_BYTE,
+              pixels.pixels);
+    }
+    SampleNearestLevel();
+}
+
+/// For a driver that cannot make room for all levels at once: the picture, then its mipmaps.
+void AddLevels(SDL_Texture& texture, const std::vector<SdlSurface>& levels) {
+    SDL_UpdateTexture(&texture, nullptr, levels.front()->pixels, levels.front()->pitch);
+    if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    const auto upload = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
     for (int level = 1; level < Count(levels); ++level) {
         const SDL_Surface& pixels = *levels[level];
-        store(GL_UNPACK_ROW_LENGTH, pixels.pitch / 4);
+        SetRowLength(pixels);
         upload(GL_TEXTURE_2D, level, GL_RGBA8, pixels.w, pixels.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.pixels);
     }
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4F);
+    SampleNearestLevel();
     SDL_GL_UnbindTexture(&texture);
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer, Log& log)
+    : _renderer(renderer),
+      _log(log),
+      _storesAllLevels(SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE) {}
 
 const Texture* TextureCache::TextureOf(const Picture& picture, const Picture* mask) {
     if (picture.file.empty() || (mask && mask->file.empty())) return nullptr;
@@ -83,10 +112,19 @@ void TextureCache::Upload(Entry& entry, const PicturePixels& pixels) {
     MakeRoom(bytes);
     SdlTexture& texture = entry.texture.emplace(_renderer, whole.w, whole.h);
     texture.opaque = pixels.opaque;
-    SDL_UpdateTexture(texture.handle.get(), nullptr, whole.pixels, whole.pitch);
-    AddMipmaps(*texture.handle, pixels.levels);
+    WriteLevels(*texture.handle, pixels.levels);
     entry.bytes = bytes;
     _bytes += bytes;
+}
+
+// A texture told of its levels one by one has room made for the first alone. A software driver
+// then holds it twice, in that room and in a larger one for all the levels, until it is drawn.
+void TextureCache::WriteLevels(SDL_Texture& texture, const std::vector<SdlSurface>& levels) const {
+    if (!_storesAllLevels || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
+        return AddLevels(texture, levels);
+    }
+    StoreAllLevels(levels);
+    SDL_GL_UnbindTexture(&texture);
 }
 
 void TextureCache::MakeRoom(std::size_t bytes) {

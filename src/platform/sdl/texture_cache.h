@@ -14,7 +14,7 @@ public:
     /// What the textures may take, mipmaps counted, unless one frame draws more.
     static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
-    TextureCache(SDL_Renderer& renderer, Log& log) : _renderer(renderer), _log(log) {}
+    TextureCache(SDL_Renderer& renderer, Log& log);
 
     /// Null for a picture that is still on its way, is missing or, with a line in the log, broken.
     const Texture* TextureOf(const Picture& picture, const Picture* mask);
@@ -42,12 +42,15 @@ private:
 
     void TakeReadyArrivals();
     void Upload(Entry& entry, const PicturePixels& pixels);
+    void WriteLevels(SDL_Texture& texture, const std::vector<SdlSurface>& levels) const;
     /// Drops the textures unused for longest until `bytes` more fit, but none that this frame
     /// draws. Pictures on their way have no texture yet, and keep their entries.
     void MakeRoom(std::size_t bytes);
 
     SDL_Renderer& _renderer;
     Log& _log;
+    /// Whether the driver can make room for all the levels of a texture at once.
+    bool _storesAllLevels;
     std::map<std::pair<const Picture*, const Picture*>, Entry> _entries;
     PictureReader _reader;
     std::vector<Arrival> _arriving;
