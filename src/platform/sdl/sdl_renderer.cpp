@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include "platform/base/memory.h"
 #include "platform/base/rounding.h"
 
 namespace tarnwick {
@@ -91,6 +92,9 @@ Glyph SdlRenderer::GlyphOf(const GlyphKey& key) {
 }
 
 void SdlRenderer::CatchUp() {
+    // The pictures of a new screen come in at once, and the driver's work on the frames before
+    // it has left much of the heap free: that goes back to the system before they take their room.
+    ReclaimMemory();
     _textures.TakeArrivals(/*waitForAll=*/true);
     _glyphs.LiftLimit();
 }
